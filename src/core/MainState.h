@@ -1,0 +1,12 @@
+#pragma once
+// The main-window state record: one plain record that frmMain owns and every other window and
+// routine reads and changes through the context. Each subsystem declares its group of members
+// in core/state/; the record is their union, so a member is always spelled st.<name>.
+
+#include "core/state/CoreMembers.h"
+
+namespace vmc {
+
+struct MainState : CoreMembers {};
+
+}  // namespace vmc

@@ -1,0 +1,125 @@
+#include "core/text.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+
+namespace vmc {
+
+qsizetype InStrText(qsizetype start, const QString& s, const QString& find) {
+    if (start < 1 || start > s.size()) return 0;
+    const qsizetype at = s.indexOf(find, start - 1, Qt::CaseInsensitive);
+    return at < 0 ? 0 : at + 1;
+}
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+double radixValue(const std::string& s, size_t i, int radix) {
+    double v = 0;
+    int count = 0;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        int d = -1;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (radix == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (radix == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        if (d < 0 || d >= radix) break;
+        v = v * radix + d;
+        ++count;
+    }
+    // Up to four hex digits read as a signed 16-bit value, up to eight as a signed 32-bit one.
+    if (radix == 16 && count <= 4 && v > 32767) return v - 65536;
+    if (radix == 16 && count <= 8 && v > 2147483647.0) return v - 4294967296.0;
+    return v;
+}
+
+double valOf(const std::string& raw) {
+    std::string s;
+    s.reserve(raw.size());
+    for (char c : raw)
+        if (!isBlank(c)) s.push_back(c);
+    if (s.size() >= 2 && s[0] == '&') {
+        const char k = s[1];
+        if (k == 'h' || k == 'H') return radixValue(s, 2, 16);
+        if (k == 'o' || k == 'O') return radixValue(s, 2, 8);
+        return 0;
+    }
+    size_t i = 0;
+    std::string num;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
+    bool digits = false;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { num.push_back(s[i++]); digits = true; }
+    if (i < s.size() && s[i] == '.') {
+        num.push_back(s[i++]);
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') { num.push_back(s[i++]); digits = true; }
+    }
+    if (!digits) return 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        size_t j = i + 1;
+        std::string ex = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ex.push_back(s[j++]);
+        bool expDigits = false;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9') { ex.push_back(s[j++]); expDigits = true; }
+        if (expDigits) num += ex;
+    }
+    const double v = std::strtod(num.c_str(), nullptr);
+    return std::isfinite(v) ? v : 0;
+}
+
+}  // namespace
+
+double Val(const QString& s) { return valOf(s.toLatin1().toStdString()); }
+double Val(const QByteArray& s) { return valOf(s.toStdString()); }
+
+double RoundHalfEven(double v) {
+    const int old = std::fegetround();
+    if (old != FE_TONEAREST) std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(v);
+    if (old != FE_TONEAREST) std::fesetround(old);
+    return r;
+}
+
+std::optional<int16_t> CInt(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    const double r = RoundHalfEven(v);
+    if (r < -32768.0 || r > 32767.0) return std::nullopt;
+    return static_cast<int16_t>(r);
+}
+
+std::optional<int32_t> CLng(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    const double r = RoundHalfEven(v);
+    if (r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
+    return static_cast<int32_t>(r);
+}
+
+QString Hex(int64_t v) {
+    const uint64_t u = v < 0 ? static_cast<uint32_t>(static_cast<int32_t>(v)) : static_cast<uint64_t>(v);
+    return QString::number(u, 16).toUpper();
+}
+
+namespace {
+
+QString numberText(double v, int digits) {
+    if (v == 0 || !std::isfinite(v)) return QStringLiteral("0");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", digits, v);
+    QString s = QString::fromLatin1(buf);
+    const qsizetype e = s.indexOf(QLatin1Char('E'));
+    QString mant = e < 0 ? s : s.left(e);
+    QString exp = e < 0 ? QString() : s.mid(e);
+    if (mant.contains(QLatin1Char('.'))) {
+        while (mant.endsWith(QLatin1Char('0'))) mant.chop(1);
+        if (mant.endsWith(QLatin1Char('.'))) mant.chop(1);
+    }
+    return mant + exp;
+}
+
+}  // namespace
+
+QString NumText(double v) { return numberText(v, 15); }
+QString SngText(float v) { return numberText(static_cast<double>(v), 7); }
+
+}  // namespace vmc

@@ -1,0 +1,142 @@
+#include "platform/QtPlatform.h"
+
+#include "platform/QtSerialPort.h"
+#include "platform/QtTimer.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTime>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vmc {
+
+QtPlatform::QtPlatform(QString programFolder)
+    : folder_(std::move(programFolder)), port_(std::make_unique<QtSerialPort>(folder_)) {}
+
+QtPlatform::~QtPlatform() = default;
+
+double QtPlatform::secondsSinceMidnight() const {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+QDateTime QtPlatform::now() const { return QDateTime::currentDateTime(); }
+
+QString QtPlatform::dateText() const {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+QString QtPlatform::timeText() const {
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));  // no time zone in a log line
+    return QTime::currentTime().toString(format.trimmed());
+}
+
+void QtPlatform::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void QtPlatform::waitForEvents(double maxSeconds) {
+    // A wake-up timer bounds the sleep; WaitForMoreEvents blocks in the event dispatcher
+    // until something (that timer, a port, a click) arrives: no spinning.
+    const int ms = maxSeconds <= 0 ? 0 : static_cast<int>(std::ceil(maxSeconds * 1000.0));
+    if (ms == 0) {
+        processEvents();
+        return;
+    }
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(ms);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void QtPlatform::sleep(double seconds) {
+    if (seconds > 0) QThread::usleep(static_cast<unsigned long>(seconds * 1e6));
+}
+
+std::unique_ptr<Timer> QtPlatform::createTimer() { return std::make_unique<QtTimer>(); }
+
+SerialPort& QtPlatform::serialPort() { return *port_; }
+
+namespace {
+
+QMessageBox::Icon toIcon(MsgIcon i) {
+    switch (i) {
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+MsgResult QtPlatform::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
+    QMessageBox box(toIcon(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    struct Choice { QMessageBox::StandardButton button; MsgResult result; };
+    std::vector<Choice> choices;
+    switch (buttons) {
+    case MsgButtons::OK: choices = {{QMessageBox::Ok, MsgResult::OK}}; break;
+    case MsgButtons::OKCancel: choices = {{QMessageBox::Ok, MsgResult::OK}, {QMessageBox::Cancel, MsgResult::Cancel}}; break;
+    case MsgButtons::AbortRetryIgnore:
+        choices = {{QMessageBox::Abort, MsgResult::Abort}, {QMessageBox::Retry, MsgResult::Retry}, {QMessageBox::Ignore, MsgResult::Ignore}};
+        break;
+    case MsgButtons::YesNoCancel:
+        choices = {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}, {QMessageBox::Cancel, MsgResult::Cancel}};
+        break;
+    case MsgButtons::YesNo: choices = {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}}; break;
+    case MsgButtons::RetryCancel: choices = {{QMessageBox::Retry, MsgResult::Retry}, {QMessageBox::Cancel, MsgResult::Cancel}}; break;
+    }
+    for (const auto& c : choices) box.addButton(c.button);
+    box.setDefaultButton(choices.front().button);
+    // The close box counts as Cancel where there is one, else as the only answer.
+    const bool hasCancel = buttons == MsgButtons::OKCancel || buttons == MsgButtons::YesNoCancel ||
+                           buttons == MsgButtons::RetryCancel;
+    box.setEscapeButton(hasCancel ? QMessageBox::Cancel : choices.back().button);
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const auto& c : choices)
+        if (c.button == answer) return c.result;
+    return hasCancel ? MsgResult::Cancel : choices.back().result;
+}
+
+QString QtPlatform::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
+                                               defaultText, &ok);
+    return ok ? text : QString();
+}
+
+void QtPlatform::beep() { QApplication::beep(); }
+
+ViewerResult QtPlatform::openTextFile(const QString& absolutePath) {
+    // The desktop's own viewer for plain text, found on PATH; nothing from the current folder.
+    QString viewer = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (viewer.isEmpty()) viewer = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    if (viewer.isEmpty()) return ViewerResult::NoViewer;
+    QStringList args;
+    if (viewer.endsWith(QLatin1String("gio"))) args << QStringLiteral("open");
+    args << absolutePath;
+    return QProcess::startDetached(viewer, args) ? ViewerResult::Opened : ViewerResult::FailedToStart;
+}
+
+void QtPlatform::sendKeys(const QString&) {
+    // No portable way to type into another program's window here; deliberately nothing.
+}
+
+void QtPlatform::endProgram() {
+    ended_ = true;
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+}  // namespace vmc

@@ -1,0 +1,142 @@
+#include "platform/QtSerialPort.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sys/ioctl.h>
+#include <termios.h>
+
+namespace vmc {
+
+QtSerialPort::QtSerialPort(QString programFolder) : folder_(std::move(programFolder)) {
+    QObject::connect(&port_, &QSerialPort::readyRead, [this] { onReadyRead(); });
+    QObject::connect(&port_, &QSerialPort::bytesWritten, [this](qint64) { onBytesWritten(); });
+    QObject::connect(&port_, &QSerialPort::errorOccurred,
+                     [this](QSerialPort::SerialPortError e) { onError(e); });
+}
+
+QString QtSerialPort::devicePath(const QString& programFolder, int number) {
+    const QString link = QDir(programFolder).filePath(QStringLiteral("COM%1").arg(number));
+    if (QFileInfo::exists(link)) return link;
+    return QStringLiteral("/dev/ttyS%1").arg(number - 1);
+}
+
+bool QtSerialPort::setCommPort(int number) {
+    if (number < 1 || number > 16 || !QFileInfo::exists(devicePath(folder_, number))) {
+        error_ = QStringLiteral("Invalid port number");
+        return false;
+    }
+    number_ = number;  // an open port keeps its device until it is reopened
+    return true;
+}
+
+bool QtSerialPort::setSettings(const QString& settings) {
+    const QStringList f = settings.split(QLatin1Char(','));
+    bool ok = false;
+    const qint32 baud = f.value(0).trimmed().toInt(&ok);
+    if (f.size() != 4 || !ok || baud < 50 || baud > 4000000 ||
+        f[1].trimmed().compare(QLatin1String("n"), Qt::CaseInsensitive) != 0 ||
+        f[2].trimmed() != QLatin1String("8") || f[3].trimmed() != QLatin1String("1")) {
+        error_ = QStringLiteral("Invalid property value");
+        return false;
+    }
+    if (port_.isOpen() && !port_.setBaudRate(baud)) {
+        error_ = port_.errorString();
+        return false;
+    }
+    baud_ = baud;
+    settings_ = settings;
+    return true;
+}
+
+bool QtSerialPort::open() {
+    if (port_.isOpen()) return true;
+    const QString device = devicePath(folder_, number_);
+    const QString target = QFileInfo(device).canonicalFilePath();  // follow a COMN link
+    port_.setPortName(target.isEmpty() ? device : target);
+    port_.setBaudRate(baud_);
+    port_.setDataBits(QSerialPort::Data8);
+    port_.setParity(QSerialPort::NoParity);
+    port_.setStopBits(QSerialPort::OneStop);
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+    if (!port_.open(QIODevice::ReadWrite)) {
+        error_ = port_.errorString();
+        return false;
+    }
+    port_.clearError();
+    setDTR(dtr_);
+    setRTS(rts_);
+    return true;
+}
+
+void QtSerialPort::close() {
+    if (port_.isOpen()) port_.close();
+}
+
+void QtSerialPort::setInBufferSize(int n) {
+    // The driver's buffer is the real limit; Qt keeps reading into its own without bound
+    // unless told otherwise.
+    port_.setReadBufferSize(n > 0 ? n : 0);
+}
+
+void QtSerialPort::clearInBuffer() {
+    if (port_.isOpen()) {
+        port_.clear(QSerialPort::Input);
+        port_.readAll();
+    }
+}
+
+void QtSerialPort::clearOutBuffer() {
+    if (port_.isOpen()) port_.clear(QSerialPort::Output);
+}
+
+int QtSerialPort::inBufferCount() const {
+    return port_.isOpen() ? static_cast<int>(port_.bytesAvailable()) : 0;
+}
+
+int QtSerialPort::outBufferCount() const {
+    if (!port_.isOpen()) return 0;
+    int queued = 0;
+    // What the driver still holds counts too: the line is busy until that has left.
+    if (ioctl(static_cast<int>(port_.handle()), TIOCOUTQ, &queued) != 0) queued = 0;
+    return static_cast<int>(port_.bytesToWrite()) + queued;
+}
+
+void QtSerialPort::setDTR(bool on) {
+    dtr_ = on;
+    if (port_.isOpen()) port_.setDataTerminalReady(on);
+    port_.clearError();  // ptys and three-wire ports have no modem lines
+}
+
+void QtSerialPort::setRTS(bool on) {
+    rts_ = on;
+    if (port_.isOpen()) port_.setRequestToSend(on);
+    port_.clearError();
+}
+
+QByteArray QtSerialPort::input() {
+    if (!port_.isOpen()) return {};
+    return port_.readAll();
+}
+
+void QtSerialPort::output(const QByteArray& bytes) {
+    if (!port_.isOpen() || bytes.isEmpty()) return;
+    port_.write(bytes);
+}
+
+void QtSerialPort::onReadyRead() {
+    if (port_.bytesAvailable() >= std::max(1, rThreshold_)) raise(CommEvent::Receive);
+}
+
+void QtSerialPort::onBytesWritten() {
+    if (sThreshold_ > 0 && port_.bytesToWrite() < sThreshold_) raise(CommEvent::Send);
+}
+
+void QtSerialPort::onError(QSerialPort::SerialPortError e) {
+    if (e == QSerialPort::ResourceError || e == QSerialPort::DeviceNotFoundError) {
+        error_ = port_.errorString();
+        raise(CommEvent::DeviceLost);
+    }
+}
+
+}  // namespace vmc

@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/Platform.h"
+
+#include <QSerialPort>
+
+namespace vmc {
+
+// Port number N is the device COMN in the program folder when that exists (a link the user
+// makes, e.g. to /dev/ttyUSB0), else /dev/ttyS<N-1>.
+class QtSerialPort final : public SerialPort {
+public:
+    explicit QtSerialPort(QString programFolder);
+    bool setCommPort(int number) override;
+    int commPort() const override { return number_; }
+    bool setSettings(const QString& settings) override;
+    QString settings() const override { return settings_; }
+    bool open() override;
+    void close() override;
+    bool isOpen() const override { return port_.isOpen(); }
+    void setRThreshold(int n) override { rThreshold_ = n; }
+    void setSThreshold(int n) override { sThreshold_ = n; }
+    void setInBufferSize(int n) override;
+    void clearInBuffer() override;
+    void clearOutBuffer() override;
+    int inBufferCount() const override;
+    int outBufferCount() const override;
+    void setDTR(bool on) override;
+    void setRTS(bool on) override;
+    bool rts() const override { return rts_; }
+    void setInputMode(InputMode m) override { mode_ = m; }
+    InputMode inputMode() const override { return mode_; }
+    QByteArray input() override;
+    void output(const QByteArray& bytes) override;
+    QString lastError() const override { return error_; }
+
+    static QString devicePath(const QString& programFolder, int number);
+
+private:
+    void onReadyRead();
+    void onBytesWritten();
+    void onError(QSerialPort::SerialPortError e);
+
+    QString folder_;
+    QSerialPort port_;
+    int number_ = 1;
+    QString settings_ = QStringLiteral("9600,n,8,1");
+    qint32 baud_ = 9600;
+    int rThreshold_ = 0;
+    int sThreshold_ = 0;
+    bool dtr_ = false;
+    bool rts_ = false;
+    InputMode mode_ = InputMode::Text;
+    QString error_;
+};
+
+}  // namespace vmc
