@@ -3,10 +3,13 @@
 // routine reads and changes through the context. Each subsystem declares its group of members
 // in core/state/; the record is their union, so a member is always spelled st.<name>.
 
+#include "core/state/CommMembers.h"
 #include "core/state/CoreMembers.h"
+#include "core/state/ModelMembers.h"
+#include "core/state/SettingsMembers.h"
 
 namespace vmc {
 
-struct MainState : CoreMembers {};
+struct MainState : CoreMembers, SettingsMembers, ModelMembers, CommMembers {};
 
 }  // namespace vmc
