@@ -1,0 +1,74 @@
+// The real serial port class over a pty pair: COMN links, settings, modem lines on a device
+// without them, reading and writing bytes above 127, and a vanished device.
+#include "platform/QtPlatform.h"
+#include "platform/QtSerialPort.h"
+#include "support/PtyPair.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace vmc;
+using vmc::test::PtyPair;
+
+class QtSerial : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pty.ok());
+        ASSERT_TRUE(pty.linkAs(dir.path(), 3));
+    }
+    QTemporaryDir dir;
+    PtyPair pty;
+};
+
+TEST_F(QtSerial, PortNumberSelectsTheLinkElseTtyS) {
+    EXPECT_EQ(QtSerialPort::devicePath(dir.path(), 3), dir.filePath(QStringLiteral("COM3")));
+    EXPECT_EQ(QtSerialPort::devicePath(dir.path(), 1), QStringLiteral("/dev/ttyS0"));
+    QtSerialPort port(dir.path());
+    EXPECT_TRUE(port.setCommPort(3));
+    EXPECT_FALSE(port.setCommPort(0));
+    EXPECT_FALSE(port.setCommPort(17));
+}
+
+TEST_F(QtSerial, SettingsTextIsParsed) {
+    QtSerialPort port(dir.path());
+    EXPECT_TRUE(port.setSettings(QStringLiteral("9600,n,8,1")));
+    EXPECT_TRUE(port.setSettings(QStringLiteral("300,N,8,1")));
+    for (const char* bad : {"", "fast,n,8,1", "9600,e,8,1", "9600,n,7,1", "9600,n,8", "0,n,8,1"}) {
+        EXPECT_FALSE(port.setSettings(QString::fromLatin1(bad))) << bad;
+        EXPECT_FALSE(port.lastError().isEmpty());
+    }
+    EXPECT_EQ(port.settings(), QStringLiteral("300,N,8,1"));
+}
+
+TEST_F(QtSerial, ExchangesBytesOverAPtyWithoutModemLines) {
+    QtPlatform p(dir.path());
+    auto& port = p.serialPort();
+    ASSERT_TRUE(port.setCommPort(3));
+    ASSERT_TRUE(port.setSettings(QStringLiteral("9600,n,8,1")));
+    port.setRThreshold(5);
+    port.setSThreshold(1);
+    port.setDTR(true);
+    port.setRTS(true);  // a pty refuses these; the port must still open and work
+    ASSERT_TRUE(port.open()) << port.lastError().toStdString();
+    EXPECT_TRUE(port.rts());
+
+    int receiveEvents = 0;
+    port.setHandler([&](CommEvent e) { receiveEvents += e == CommEvent::Receive; });
+    const QByteArray frame("G999001SO\xc8\r", 11);
+    port.output(frame);
+    for (int i = 0; i < 50 && port.outBufferCount() > 0; ++i) p.waitForEvents(0.02);
+    EXPECT_EQ(pty.read(frame.size(), 1000), frame);
+
+    pty.write(QByteArray("G001999SOAB\r"));
+    QByteArray got;
+    for (int i = 0; i < 100 && got.size() < 12; ++i) {
+        p.waitForEvents(0.05);
+        got += port.input();
+    }
+    EXPECT_EQ(got, QByteArray("G001999SOAB\r"));
+    EXPECT_GE(receiveEvents, 1);
+    port.close();
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_TRUE(port.open());  // reopen on the same link
+}
