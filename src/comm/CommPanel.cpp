@@ -1,0 +1,56 @@
+#include "comm/CommPanel.h"
+
+#include "core/colors.h"
+#include "core/widgets/Shape.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace vmc {
+
+namespace {
+
+template <typename W>
+W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+}  // namespace
+
+void BuildCommPanel(CommPanel& c, QWidget* parent, Platform& p) {
+    c.txtStatus = named(new QPlainTextEdit(parent), "txtStatus");
+    c.txtStatus->setReadOnly(true);
+    c.txtStatus->hide();
+    c.shpDataSend = named(new Shape(parent, Shape::Circle), "shpDataSend");
+    c.shpDataReceive = named(new Shape(parent, Shape::Circle), "shpDataReceive");
+    c.lblODUCommSts = named(new QLabel(QStringLiteral("Unit No Comm"), parent), "lblODUCommSts");
+    c.lblODUCommSts->hide();
+    c.chkAutoPollingEnable = named(new QCheckBox(QStringLiteral("Auto Polling"), parent), "chkAutoPollingEnable");
+    c.frmDialUpStatusLED = named(new QGroupBox(parent), "frmDialUpStatusLED");
+    c.frmDialUpStatusLED->hide();
+    c.shpDialupTx_LED = named(new Shape(c.frmDialUpStatusLED, Shape::Circle), "shpDialupTx_LED");
+    c.shpDialupRx_LED = named(new Shape(c.frmDialUpStatusLED, Shape::Circle), "shpDialupRx_LED");
+    c.LinPC_Connection = named(new Line(parent), "LinPC_Connection");
+    c.LblActivate_ODU_A = named(new QLabel(QStringLiteral("Unit A"), parent), "LblActivate_ODU_A");
+    c.LblActivate_ODU_B = named(new QLabel(QStringLiteral("Unit B"), parent), "LblActivate_ODU_B");
+    c.tmrTxChar = p.createTimer();
+    c.tmrTxChar->setInterval(5);
+}
+
+void SetStatusText(CommPanel& c, const QString& text) {
+    if (!c.txtStatus) return;
+    if (c.txtStatus->toPlainText() == text) return;
+    c.txtStatus->setPlainText(text);
+    c.txtStatus->repaint();
+}
+
+QString StatusText(const CommPanel& c) { return c.txtStatus ? c.txtStatus->toPlainText() : QString(); }
+
+void ShowStatus(CommPanel& c, bool visible) {
+    if (c.txtStatus) c.txtStatus->setVisible(visible);
+}
+
+}  // namespace vmc

@@ -1,0 +1,68 @@
+#include "core/widgets/Shape.h"
+
+#include "core/colors.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vmc {
+
+Shape::Shape(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind), fill_(kWhite), border_(kBlack) {}
+
+void Shape::setFillColor(int32_t c) {
+    if (c == fill_) return;
+    fill_ = c;
+    update();
+}
+
+void Shape::setBorderColor(int32_t c) {
+    if (c == border_) return;
+    border_ = c;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(ToQColor(border_));
+    g.setBrush(ToQColor(fill_));
+    QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (kind_ == Square || kind_ == Circle) {
+        const qreal side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    switch (kind_) {
+    case Oval:
+    case Circle: g.drawEllipse(r); break;
+    case RoundedRectangle: g.drawRoundedRect(r, 4, 4); break;
+    default: g.drawRect(r); break;
+    }
+}
+
+Line::Line(QWidget* parent) : QWidget(parent), color_(kBlack) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void Line::setPoints(int x1, int y1, int x2, int y2) {
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    setGeometry(std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::abs(x2 - x1) + 3, std::abs(y2 - y1) + 3);
+    update();
+}
+
+void Line::setBorderColor(int32_t c) {
+    if (c == color_) return;
+    color_ = c;
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(ToQColor(color_), 2));
+    const QPoint o = geometry().topLeft();
+    g.drawLine(QPoint(x1_, y1_) - o, QPoint(x2_, y2_) - o);
+}
+
+}  // namespace vmc
