@@ -2,6 +2,8 @@
 // What every subsystem reaches of the main window: the state record, the platform and the few
 // calls up into the windows, handed down by frmMain so that nothing includes the windows.
 
+#include <QString>
+
 #include <functional>
 
 namespace vmc {
@@ -15,6 +17,18 @@ struct Context {
     MainState* st = nullptr;
     FrameMenus* menus = nullptr;  // the frame window's menu items
     std::function<void()> repaintMain;  // repaint the main device window at once
+
+    // The main window's status box txtStatus and unit-address box txtDeviceID.
+    std::function<void(const QString&)> setStatusText;
+    std::function<void(bool)> showStatus;
+    std::function<void(const QString&)> setDeviceIdText;
+
+    // TEMPORARY until the SSPA model objects exist: what the command payloads take from them.
+    // BuildRDMCmdMsg of the SSPA object of unit 0 (A) or 1 (B); empty when that object has not
+    // read its status yet (the object then tells the operator itself).
+    std::function<QString(int unit, const QString& modeWord)> sspaBuildRDMCmdMsg;
+    // SetData of the SSPA object of the unit addressed (mobjCurSSPA), length character included.
+    std::function<QString()> sspaCurSetData;
 };
 
 }  // namespace vmc
