@@ -2,6 +2,8 @@
 
 #include "config/loginmenus.h"
 #include "core/confirm.h"
+#include "core/eventlog.h"
+#include "core/settingsfile.h"
 #include "core/twips.h"
 #include "platform/Platform.h"
 
@@ -39,6 +41,20 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
 }
 
 void frmMain::Form_Load() {
+    st_.F_strMainConfigFile = p_.programFile(QStringLiteral("config.txt"));
+    st_.mstrLogFilePath = p_.programFile(QStringLiteral("Logfile.txt"));
+    st_.mstrLogViewFilePath = p_.programFile(QStringLiteral("Logfile1.txt"));
+
+    Read_ConfigFile(ctx_);
+    // Until the Auto Polling box arrives, field 12 sets the switch itself.
+    st_.F_blnStatusPoll_Auto = st_.F_strStatusPoll_Auto == QLatin1String("1");
+    NormaliseConfigBooleans(st_);
+    st_.mnStatusPollInterval = 2000;  // the stored interval has no effect
+
+    Log1(ctx_, LogTestStartupText());
+    Log1(ctx_, LogStartupBanner());
+    Delete_log(ctx_);
+
     // The access rules are applied at the end of the load; nobody is logged in yet.
     ShowLoginMenus(ctx_, false);
 }
@@ -48,6 +64,8 @@ void frmMain::Form_Unload(bool& Cancel) {
         Cancel = true;
         return;
     }
+    Save_ConfigFile(ctx_, false);
+    Log1(ctx_, LogExitBanner());
     p_.endProgram();
 }
 
@@ -69,11 +87,12 @@ void frmMain::mnuExit_Click() {
     Form_Unload(cancel);
 }
 
-// The remaining commands arrive with the menu, log and configuration features.
-void frmMain::mnuViewLog_Click() {}
-void frmMain::mnuClearLogFile_Click() {}
+void frmMain::mnuViewLog_Click() { vmc::mnuViewLog_Click(ctx_); }
+void frmMain::mnuClearLogFile_Click() { vmc::mnuClearLogFile_Click(ctx_); }
+void frmMain::mnuLogRetainingDays_Click() { vmc::mnuLogRetainingDays_Click(ctx_); }
+
+// The remaining commands arrive with the menu and configuration features.
 void frmMain::mnuConfigure_Click() {}
-void frmMain::mnuLogRetainingDays_Click() {}
 void frmMain::mnuIFCal_Click() {}
 void frmMain::mnuRFCal_Click() {}
 void frmMain::mnuLogin_Click() {}

@@ -5,11 +5,12 @@
 
 #include "core/state/CommMembers.h"
 #include "core/state/CoreMembers.h"
+#include "core/state/LogMembers.h"
 #include "core/state/ModelMembers.h"
 #include "core/state/SettingsMembers.h"
 
 namespace vmc {
 
-struct MainState : CoreMembers, SettingsMembers, ModelMembers, CommMembers {};
+struct MainState : CoreMembers, SettingsMembers, LogMembers, ModelMembers, CommMembers {};
 
 }  // namespace vmc
