@@ -64,7 +64,10 @@ double valOf(const std::string& raw) {
         while (j < s.size() && s[j] >= '0' && s[j] <= '9') { ex.push_back(s[j++]); expDigits = true; }
         if (expDigits) num += ex;
     }
-    const double v = std::strtod(num.c_str(), nullptr);
+    // QByteArray::toDouble reads the C format whatever the process locale says.
+    bool ok = false;
+    const double v = QByteArray::fromStdString(num).toDouble(&ok);
+    if (!ok) return 0;
     return std::isfinite(v) ? v : 0;
 }
 
