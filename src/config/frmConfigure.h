@@ -1,6 +1,6 @@
 #pragma once
 // TEMPORARY stand-in for the configuration dialog: loaded hidden at start-up as the program
-// expects; the dialog itself is built later.
+// expects, and opened empty by the Setup and Help commands; the dialog itself is built later.
 
 #include <QWidget>
 
@@ -13,6 +13,11 @@ class frmConfigure : public QWidget {
 public:
     explicit frmConfigure(Context& ctx, QWidget* parent = nullptr);
     void Form_Load();
+    void ShowConfig();
+    void ShowDeviceInfo();
+
+protected:
+    void hideEvent(QHideEvent* e) override;
 
 private:
     Context& ctx_;

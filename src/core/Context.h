@@ -6,17 +6,35 @@
 
 #include <functional>
 
+class QMdiArea;
+
 namespace vmc {
 
 class Platform;
 struct MainState;
 struct FrameMenus;
+class frmDebug;
+class frmNMS;
 
 struct Context {
     Platform* platform = nullptr;
     MainState* st = nullptr;
     FrameMenus* menus = nullptr;  // the frame window's menu items
     std::function<void()> repaintMain;  // repaint the main device window at once
+
+    // The frame window's client area, where child windows open (none in tests without a frame),
+    // and a call that brings the main device window to the front there.
+    QMdiArea* mdiArea = nullptr;
+    std::function<void()> showMainInFront;
+
+    // Child windows loaded on demand; each clears its pointer when it unloads.
+    frmDebug* debugScreen = nullptr;  // the traffic monitor
+    frmNMS* nms = nullptr;            // the dial-up modem window
+
+    // The configuration dialog on its device-configuration and device-information panels.
+    // Closing the dialog clears F_blnTempDisregardTimer.
+    std::function<void()> ShowConfig;
+    std::function<void()> ShowDeviceInfo;
 
     // The main window's status box txtStatus and unit-address box txtDeviceID.
     std::function<void(const QString&)> setStatusText;

@@ -8,9 +8,10 @@
 #include "core/state/LogMembers.h"
 #include "core/state/ModelMembers.h"
 #include "core/state/SettingsMembers.h"
+#include "core/state/StatusMembers.h"
 
 namespace vmc {
 
-struct MainState : CoreMembers, SettingsMembers, LogMembers, ModelMembers, CommMembers {};
+struct MainState : CoreMembers, SettingsMembers, LogMembers, ModelMembers, CommMembers, StatusMembers {};
 
 }  // namespace vmc
