@@ -4,12 +4,13 @@
 // in core/state/; the record is their union, so a member is always spelled st.<name>.
 
 #include "core/state/CommMembers.h"
+#include "core/state/ControlMembers.h"
 #include "core/state/CoreMembers.h"
 #include "core/state/ModelMembers.h"
 #include "core/state/SettingsMembers.h"
 
 namespace vmc {
 
-struct MainState : CoreMembers, SettingsMembers, ModelMembers, CommMembers {};
+struct MainState : CoreMembers, SettingsMembers, ModelMembers, CommMembers, ControlMembers {};
 
 }  // namespace vmc
