@@ -6,11 +6,12 @@
 #include "core/state/CommMembers.h"
 #include "core/state/ControlMembers.h"
 #include "core/state/CoreMembers.h"
+#include "core/state/LinkMembers.h"
 #include "core/state/ModelMembers.h"
 #include "core/state/SettingsMembers.h"
 
 namespace vmc {
 
-struct MainState : CoreMembers, SettingsMembers, ModelMembers, CommMembers, ControlMembers {};
+struct MainState : CoreMembers, SettingsMembers, ModelMembers, CommMembers, LinkMembers, ControlMembers {};
 
 }  // namespace vmc
