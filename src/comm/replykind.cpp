@@ -2,18 +2,9 @@
 
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "models/devicetypes.h"
 
 namespace vmc {
-
-namespace {
-
-// TEMPORARY until the model rules are in this branch: the main window's own form of
-// SelectedVEK95_Not_KUKWF (false only for a Ku-band transceiver).
-bool SelectedVEK95(const MainState& st) {
-    return !(st.mstrDeviceProtocolType == QLatin1String("KUKWF") && st.mbIsKukwfNotVek95);
-}
-
-}  // namespace
 
 ReplyKind ReplyKindFor(const MainState& st) {
     const QString& type = st.mstrDeviceProtocolType;
@@ -31,7 +22,7 @@ QString ExchangeLabel(const Context& ctx) {
     QString label;
     if (st.mbSSPAProtocolMode)
         label = QStringLiteral("Booster");
-    else if ((type == QLatin1String("KUKWF") && SelectedVEK95(st)) || type == QLatin1String("VEK1585"))
+    else if ((type == QLatin1String("KUKWF") && SelectedVEK95_Not_KUKWF(ctx, true, type)) || type == QLatin1String("VEK1585"))
         label = QStringLiteral("VEK95");
     else if (st.F_strConfig_DeviceModel_Desc == QLatin1String("QTW824 X-Band KWF"))
         label = QStringLiteral("XKWF");

@@ -7,12 +7,15 @@
 
 #include <functional>
 
+class QLabel;
+
 namespace vmc {
 
 class Platform;
 struct MainState;
 struct FrameMenus;
 struct CommPanel;
+class frmConfigure;
 
 struct Context {
     Platform* platform = nullptr;
@@ -30,6 +33,11 @@ struct Context {
     std::function<void(const QString& line)> TraceToDebugScreen;
     std::function<bool()> HexMsg;
     std::function<QString(const QString& msg)> GetHexMsg;
+
+    frmConfigure* configure = nullptr;  // the configuration dialog, once it exists
+    // Main-window labels the model rules read or write; null until the window has them.
+    QLabel* TITLE = nullptr;                       // title label of the unit screen
+    QLabel* lblBstrGainSet_PresentGain = nullptr;  // booster gain shown on the main window
 };
 
 }  // namespace vmc
