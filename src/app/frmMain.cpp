@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include "comm/transceiver.h"
 #include "config/loginmenus.h"
 #include "core/confirm.h"
 #include "core/eventlog.h"
@@ -38,6 +39,14 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     ctx_.platform = &p_;
     ctx_.st = &st_;
     ctx_.repaintMain = [this] { repaint(); };
+    BuildCommPanel(comm_, this, p_);
+    ctx_.comm = &comm_;
+    AttachSerialLine(ctx_);  // port events and the pacing timer's ticks
+    ctx_.ProcessRecvMsg = [this](const QByteArray& sent) { lastDispatched_ = sent; };
+}
+
+frmMain::~frmMain() {
+    p_.serialPort().setHandler({});  // the port outlives the window
 }
 
 void frmMain::Form_Load() {

@@ -2,6 +2,7 @@
 // The main device window: owner of the device state. Its handlers are a line or two that call
 // the routines of the subsystem folders.
 
+#include "comm/CommPanel.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 
@@ -15,6 +16,7 @@ class frmMain : public QWidget {
     Q_OBJECT
 public:
     explicit frmMain(Platform& p, QWidget* parent = nullptr);
+    ~frmMain() override;
 
     MainState& st() { return st_; }
     Context& ctx() { return ctx_; }
@@ -42,6 +44,9 @@ private:
     Platform& p_;
     MainState st_;
     Context ctx_;
+    CommPanel comm_;
+    // TEMPORARY: what the stand-in reply dispatcher was last given, until the decoders exist.
+    QByteArray lastDispatched_;
 };
 
 }  // namespace vmc

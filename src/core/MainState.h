@@ -4,14 +4,17 @@
 // in core/state/; the record is their union, so a member is always spelled st.<name>.
 
 #include "core/state/CommMembers.h"
+#include "core/state/ControlMembers.h"
 #include "core/state/CoreMembers.h"
 #include "core/state/LogMembers.h"
+#include "core/state/LinkMembers.h"
 #include "core/state/ModelMembers.h"
 #include "core/state/SettingsMembers.h"
 #include "core/state/StatusMembers.h"
 
 namespace vmc {
 
-struct MainState : CoreMembers, SettingsMembers, LogMembers, ModelMembers, CommMembers, StatusMembers {};
+struct MainState : CoreMembers, SettingsMembers, LogMembers, ModelMembers, CommMembers, LinkMembers, ControlMembers,
+                   StatusMembers {};
 
 }  // namespace vmc
