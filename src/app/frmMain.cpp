@@ -1,14 +1,22 @@
 #include "app/frmMain.h"
 
+#include "comm/frmDebug.h"
+#include "comm/frmNMS.h"
 #include "comm/transceiver.h"
 #include "config/loginmenus.h"
+#include "control/lookuptablecal.h"
 #include "core/confirm.h"
+#include "core/democycles.h"
 #include "core/eventlog.h"
+#include "core/frmAbout.h"
+#include "core/help.h"
+#include "core/menucommands.h"
 #include "core/settingsfile.h"
 #include "core/twips.h"
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
+#include <QMdiSubWindow>
 #include <QPainter>
 
 namespace vmc {
@@ -43,10 +51,21 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     ctx_.comm = &comm_;
     AttachSerialLine(ctx_);  // port events and the pacing timer's ticks
     ctx_.ProcessRecvMsg = [this](const QByteArray& sent) { lastDispatched_ = sent; };
+    // The transceiver's traffic lines go to the traffic monitor.
+    ctx_.TraceToDebugScreen = [this](const QString& line) { vmc::TraceToDebugScreen(ctx_, line); };
+    ctx_.HexMsg = [this] { return DebugHexMsg(ctx_); };
+    ctx_.GetHexMsg = [](const QString& msg) { return vmc::GetHexMsg(msg); };
 }
 
 frmMain::~frmMain() {
     p_.serialPort().setHandler({});  // the port outlives the window
+    // The child windows that reach the state through the context go before it.
+    for (QWidget* w : {static_cast<QWidget*>(ctx_.debugScreen), static_cast<QWidget*>(ctx_.nms)}) {
+        if (!w) continue;
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        delete (sub ? static_cast<QWidget*>(sub) : w);
+    }
+    delete about_;
 }
 
 void frmMain::Form_Load() {
@@ -100,13 +119,22 @@ void frmMain::mnuViewLog_Click() { vmc::mnuViewLog_Click(ctx_); }
 void frmMain::mnuClearLogFile_Click() { vmc::mnuClearLogFile_Click(ctx_); }
 void frmMain::mnuLogRetainingDays_Click() { vmc::mnuLogRetainingDays_Click(ctx_); }
 
-// The remaining commands arrive with the menu and configuration features.
-void frmMain::mnuConfigure_Click() {}
-void frmMain::mnuIFCal_Click() {}
-void frmMain::mnuRFCal_Click() {}
+void frmMain::mnuConfigure_Click() { vmc::mnuConfigure_Click(ctx_); }
+void frmMain::mnuDevInfo_Click() { vmc::mnuDevInfo_Click(ctx_); }
+void frmMain::mnuIFCal_Click() { cmdCalIFInLookUpTable_Click(); }
+void frmMain::mnuRFCal_Click() { cmdCalRFOutLookUpTable_Click(); }
+void frmMain::mnuUsage_Click() { vmc::mnuUsage_Click(ctx_); }
+void frmMain::mnuAbout_Click() { about_ = vmc::mnuAbout_Click(about_); }
+
+// The login arrives with the configuration dialog.
 void frmMain::mnuLogin_Click() {}
-void frmMain::mnuUsage_Click() {}
-void frmMain::mnuDevInfo_Click() {}
-void frmMain::mnuAbout_Click() {}
+
+void frmMain::cmdShowNMS_Click() { vmc::cmdShowNMS_Click(ctx_); }
+void frmMain::cmdCalIFInLookUpTable_Click() { vmc::cmdCalIFInLookUpTable_Click(ctx_); }
+void frmMain::cmdCalRFOutLookUpTable_Click() { vmc::cmdCalRFOutLookUpTable_Click(ctx_); }
+
+// TEMPORARY: the colours cycle; the pictures follow once the unit diagram's image controls exist.
+void frmMain::lblSSPALabel_Click() { vmc::lblSSPALabel_Click(ctx_); }
+void frmMain::lblLNA_Click() { vmc::lblLNA_Click(ctx_); }
 
 }  // namespace vmc

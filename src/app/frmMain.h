@@ -6,11 +6,13 @@
 #include "core/Context.h"
 #include "core/MainState.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace vmc {
 
 class Platform;
+class frmAbout;
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -37,6 +39,13 @@ public:
     void mnuDevInfo_Click();
     void mnuAbout_Click();
 
+    // Unit screen controls
+    void cmdShowNMS_Click();
+    void cmdCalIFInLookUpTable_Click();
+    void cmdCalRFOutLookUpTable_Click();
+    void lblSSPALabel_Click();
+    void lblLNA_Click();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -45,6 +54,7 @@ private:
     MainState st_;
     Context ctx_;
     CommPanel comm_;
+    QPointer<frmAbout> about_;
     // TEMPORARY: what the stand-in reply dispatcher was last given, until the decoders exist.
     QByteArray lastDispatched_;
 };

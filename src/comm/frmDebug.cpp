@@ -147,12 +147,11 @@ frmDebug* ShowDebugScreen(Context& ctx) {
         d->Form_Load(client);
     }
     d->OnScreen = true;
-    QWidget* outer = Outer(d);
     d->show();
-    outer->show();
-    outer->raise();
-    if (ctx.mdiArea) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(outer)) ctx.mdiArea->setActiveSubWindow(sub);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(d->parentWidget())) {
+        sub->show();
+        sub->raise();
+        if (ctx.mdiArea) ctx.mdiArea->setActiveSubWindow(sub);
     }
     return d;
 }
