@@ -1,8 +1,16 @@
 #pragma once
 // TEMPORARY stand-in for the configuration dialog: loaded hidden at start-up as the program
-// expects; the dialog itself is built later.
+// expects, holding the real controls and members that the model rules read and write. The
+// dialog itself (tabs, panels, apply steps, login) is built later.
 
 #include <QWidget>
+
+#include <cstdint>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
 
 namespace vmc {
 
@@ -12,7 +20,28 @@ class frmConfigure : public QWidget {
     Q_OBJECT
 public:
     explicit frmConfigure(Context& ctx, QWidget* parent = nullptr);
+    ~frmConfigure() override;
     void Form_Load();
+
+    // Device selection: drop-down lists that accept no typed text, entries sorted.
+    QComboBox* cmbDeviceModel = nullptr;
+    QComboBox* cmbBoostrModel = nullptr;
+    QComboBox* cmbLNBModel = nullptr;
+    QLabel* lblLNBModel = nullptr;  // "LNB Model:", shown with the LNB list
+    // Communication: in the order filled.
+    QComboBox* cmbCommPort = nullptr;
+    QComboBox* cmbBaudRate = nullptr;
+    QLineEdit* txtDeviceType = nullptr;  // read-only
+    QCheckBox* chkAsymmetricSystem = nullptr;
+    QCheckBox* chkRedundancySystem = nullptr;
+    // Device-information panel.
+    QLabel* labPower = nullptr;
+    QLabel* labFirmware = nullptr;
+
+    // The dialog's copy of the KUKWF variant flag (true: Ku-band transceiver, false: VEK95),
+    // and the VEK1585 converter kind last derived (0 until a VEK1585 model was applied).
+    bool mbIsKukwfNotVek95 = false;
+    int32_t menVEK1585 = 0;
 
 private:
     Context& ctx_;

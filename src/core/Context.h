@@ -6,11 +6,14 @@
 
 #include <functional>
 
+class QLabel;
+
 namespace vmc {
 
 class Platform;
 struct MainState;
 struct FrameMenus;
+class frmConfigure;
 
 struct Context {
     Platform* platform = nullptr;
@@ -29,6 +32,11 @@ struct Context {
     std::function<QString(int unit, const QString& modeWord)> sspaBuildRDMCmdMsg;
     // SetData of the SSPA object of the unit addressed (mobjCurSSPA), length character included.
     std::function<QString()> sspaCurSetData;
+
+    frmConfigure* configure = nullptr;  // the configuration dialog, once it exists
+    // Main-window labels the model rules read or write; null until the window has them.
+    QLabel* TITLE = nullptr;                       // title label of the unit screen
+    QLabel* lblBstrGainSet_PresentGain = nullptr;  // booster gain shown on the main window
 };
 
 }  // namespace vmc

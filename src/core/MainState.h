@@ -4,6 +4,7 @@
 // in core/state/; the record is their union, so a member is always spelled st.<name>.
 
 #include "core/state/CommMembers.h"
+#include "core/state/ControlMembers.h"
 #include "core/state/CoreMembers.h"
 #include "core/state/LogMembers.h"
 #include "core/state/ModelMembers.h"
@@ -11,6 +12,6 @@
 
 namespace vmc {
 
-struct MainState : CoreMembers, SettingsMembers, LogMembers, ModelMembers, CommMembers {};
+struct MainState : CoreMembers, SettingsMembers, LogMembers, ModelMembers, CommMembers, ControlMembers {};
 
 }  // namespace vmc

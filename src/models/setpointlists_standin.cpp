@@ -1,0 +1,12 @@
+// TEMPORARY stand-ins: the list generators arrive with the set-point lists and replace this
+// file; until then the driver load calls these and no list is built.
+#include "models/setpointlists.h"
+
+namespace vmc {
+
+void Update_RxFreqRangeDisplay(Context&, const QVariant&, bool) {}
+void Generate_TxFreq(Context&) {}
+void Generate_Attn(Context&) {}
+void FillFreqRefOptions(Context&) {}
+
+}  // namespace vmc
