@@ -38,6 +38,10 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     ctx_.platform = &p_;
     ctx_.st = &st_;
     ctx_.repaintMain = [this] { repaint(); };
+    QFont small = font();  // the design's 8-point face; the diagram is laid out for it
+    small.setPointSize(8);
+    setFont(small);
+    BuildMainPanels(panels_, this, p_, ctx_);
 }
 
 void frmMain::Form_Load() {
