@@ -10,6 +10,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
+#include <functional>
+
 namespace vmc {
 
 frmMDI::frmMDI(Context& ctx) : ctx_(ctx) {
@@ -35,8 +37,9 @@ void frmMDI::buildMenus() {
         return a;
     };
     auto onMain = [this](void (frmMain::*handler)()) {
+        // Through std::invoke: GCC's undefined-behaviour sanitizer misreads a plain ->* call here.
         return [this, handler] {
-            if (main_) (main_->*handler)();
+            if (main_) std::invoke(handler, main_);
         };
     };
 

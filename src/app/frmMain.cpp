@@ -3,6 +3,8 @@
 #include "comm/transceiver.h"
 #include "config/loginmenus.h"
 #include "core/confirm.h"
+#include "core/eventlog.h"
+#include "core/settingsfile.h"
 #include "core/twips.h"
 #include "platform/Platform.h"
 
@@ -37,8 +39,10 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     ctx_.platform = &p_;
     ctx_.st = &st_;
     ctx_.repaintMain = [this] { repaint(); };
-    BuildCommPanel(comm_, this, p_);
-    ctx_.comm = &comm_;
+    QFont small = font();  // the design's 8-point face; the diagram is laid out for it
+    small.setPointSize(8);
+    setFont(small);
+    BuildMainPanels(panels_, this, p_, ctx_);
     AttachSerialLine(ctx_);  // port events and the pacing timer's ticks
     ctx_.ProcessRecvMsg = [this](const QByteArray& sent) { lastDispatched_ = sent; };
 }
@@ -48,6 +52,20 @@ frmMain::~frmMain() {
 }
 
 void frmMain::Form_Load() {
+    st_.F_strMainConfigFile = p_.programFile(QStringLiteral("config.txt"));
+    st_.mstrLogFilePath = p_.programFile(QStringLiteral("Logfile.txt"));
+    st_.mstrLogViewFilePath = p_.programFile(QStringLiteral("Logfile1.txt"));
+
+    Read_ConfigFile(ctx_);
+    // Until the Auto Polling box arrives, field 12 sets the switch itself.
+    st_.F_blnStatusPoll_Auto = st_.F_strStatusPoll_Auto == QLatin1String("1");
+    NormaliseConfigBooleans(st_);
+    st_.mnStatusPollInterval = 2000;  // the stored interval has no effect
+
+    Log1(ctx_, LogTestStartupText());
+    Log1(ctx_, LogStartupBanner());
+    Delete_log(ctx_);
+
     // The access rules are applied at the end of the load; nobody is logged in yet.
     ShowLoginMenus(ctx_, false);
 }
@@ -57,6 +75,8 @@ void frmMain::Form_Unload(bool& Cancel) {
         Cancel = true;
         return;
     }
+    Save_ConfigFile(ctx_, false);
+    Log1(ctx_, LogExitBanner());
     p_.endProgram();
 }
 
@@ -78,11 +98,12 @@ void frmMain::mnuExit_Click() {
     Form_Unload(cancel);
 }
 
-// The remaining commands arrive with the menu, log and configuration features.
-void frmMain::mnuViewLog_Click() {}
-void frmMain::mnuClearLogFile_Click() {}
+void frmMain::mnuViewLog_Click() { vmc::mnuViewLog_Click(ctx_); }
+void frmMain::mnuClearLogFile_Click() { vmc::mnuClearLogFile_Click(ctx_); }
+void frmMain::mnuLogRetainingDays_Click() { vmc::mnuLogRetainingDays_Click(ctx_); }
+
+// The remaining commands arrive with the menu and configuration features.
 void frmMain::mnuConfigure_Click() {}
-void frmMain::mnuLogRetainingDays_Click() {}
 void frmMain::mnuIFCal_Click() {}
 void frmMain::mnuRFCal_Click() {}
 void frmMain::mnuLogin_Click() {}

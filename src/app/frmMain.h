@@ -2,7 +2,7 @@
 // The main device window: owner of the device state. Its handlers are a line or two that call
 // the routines of the subsystem folders.
 
-#include "comm/CommPanel.h"
+#include "app/MainPanels.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 
@@ -20,6 +20,7 @@ public:
 
     MainState& st() { return st_; }
     Context& ctx() { return ctx_; }
+    MainPanels& panels() { return panels_; }
 
     void Form_Load();
     void Form_Unload(bool& Cancel);
@@ -44,7 +45,7 @@ private:
     Platform& p_;
     MainState st_;
     Context ctx_;
-    CommPanel comm_;
+    MainPanels panels_;
     // TEMPORARY: what the stand-in reply dispatcher was last given, until the decoders exist.
     QByteArray lastDispatched_;
 };

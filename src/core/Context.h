@@ -14,15 +14,24 @@ namespace vmc {
 class Platform;
 struct MainState;
 struct FrameMenus;
-struct CommPanel;
 class frmConfigure;
+struct UnitScreenPanel;
+struct RcuPanel;
+struct BoosterPanel;
+struct PollPanel;
+struct CommPanel;
 
 struct Context {
     Platform* platform = nullptr;
     MainState* st = nullptr;
     FrameMenus* menus = nullptr;  // the frame window's menu items
+    // The main window's panels of controls
+    UnitScreenPanel* unit = nullptr;  // communication and display frames, unit diagram
+    RcuPanel* rcu = nullptr;          // RCU picture
+    BoosterPanel* booster = nullptr;  // booster frames
+    PollPanel* poll = nullptr;        // polling controls and timers
+    CommPanel* comm = nullptr;        // serial line's status box, lamps and links
     std::function<void()> repaintMain;  // repaint the main device window at once
-    CommPanel* comm = nullptr;  // status box, traffic lamps, pacing timer
 
     // The reply dispatcher, given the text just sent; it reads the reply from the receive
     // buffers. TEMPORARY: until the decoders exist frmMain hands it a stand-in that records.
@@ -33,6 +42,18 @@ struct Context {
     std::function<void(const QString& line)> TraceToDebugScreen;
     std::function<bool()> HexMsg;
     std::function<QString(const QString& msg)> GetHexMsg;
+
+    // The main window's status box txtStatus and unit-address box txtDeviceID.
+    std::function<void(const QString&)> setStatusText;
+    std::function<void(bool)> showStatus;
+    std::function<void(const QString&)> setDeviceIdText;
+
+    // TEMPORARY until the SSPA model objects exist: what the command payloads take from them.
+    // BuildRDMCmdMsg of the SSPA object of unit 0 (A) or 1 (B); empty when that object has not
+    // read its status yet (the object then tells the operator itself).
+    std::function<QString(int unit, const QString& modeWord)> sspaBuildRDMCmdMsg;
+    // SetData of the SSPA object of the unit addressed (mobjCurSSPA), length character included.
+    std::function<QString()> sspaCurSetData;
 
     frmConfigure* configure = nullptr;  // the configuration dialog, once it exists
     // Main-window labels the model rules read or write; null until the window has them.

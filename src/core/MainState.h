@@ -7,11 +7,13 @@
 #include "core/state/ControlMembers.h"
 #include "core/state/CoreMembers.h"
 #include "core/state/LinkMembers.h"
+#include "core/state/LogMembers.h"
 #include "core/state/ModelMembers.h"
 #include "core/state/SettingsMembers.h"
 
 namespace vmc {
 
-struct MainState : CoreMembers, SettingsMembers, ModelMembers, CommMembers, LinkMembers, ControlMembers {};
+struct MainState : CoreMembers, SettingsMembers, LogMembers, ModelMembers, CommMembers, LinkMembers,
+                   ControlMembers {};
 
 }  // namespace vmc

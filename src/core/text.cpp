@@ -64,11 +64,59 @@ double valOf(const std::string& raw) {
         while (j < s.size() && s[j] >= '0' && s[j] <= '9') { ex.push_back(s[j++]); expDigits = true; }
         if (expDigits) num += ex;
     }
-    const double v = std::strtod(num.c_str(), nullptr);
+    // QByteArray::toDouble reads the C format whatever the process locale says.
+    bool ok = false;
+    const double v = QByteArray::fromStdString(num).toDouble(&ok);
+    if (!ok) return 0;
     return std::isfinite(v) ? v : 0;
 }
 
 }  // namespace
+
+std::optional<double> CDbl(const QString& s) {
+    const QString t = s.trimmed();
+    const qsizetype n = t.size();
+    if (n == 0) return std::nullopt;
+    auto digit = [&](qsizetype i) { return i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'); };
+    qsizetype i = 0;
+    if (t[0] == QLatin1Char('&')) {
+        if (n < 3) return std::nullopt;
+        const QChar k = t[1].toUpper();
+        const int radix = k == QLatin1Char('H') ? 16 : k == QLatin1Char('O') ? 8 : 0;
+        if (radix == 0 || n > 2 + (radix == 16 ? 8 : 11)) return std::nullopt;
+        for (i = 2; i < n; ++i) {
+            const char c = t[i].toLatin1();
+            const int d = c >= '0' && c <= '9' ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : 99;
+            if (d >= radix) return std::nullopt;
+        }
+        return Val(t);
+    }
+    if (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')) ++i;
+    bool digits = false;
+    while (digit(i)) { ++i; digits = true; }
+    if (i < n && t[i] == QLatin1Char('.')) {
+        ++i;
+        while (digit(i)) { ++i; digits = true; }
+    }
+    if (!digits) return std::nullopt;
+    QString num = t.left(i);
+    if (i < n && QStringLiteral("eEdD").contains(t[i])) {
+        qsizetype j = i + 1;
+        if (j < n && (t[j] == QLatin1Char('+') || t[j] == QLatin1Char('-'))) ++j;
+        if (!digit(j)) return std::nullopt;
+        while (digit(j)) ++j;
+        num += QLatin1Char('e') + t.mid(i + 1, j - i - 1);
+        i = j;
+    }
+    if (i != n) return std::nullopt;
+    bool ok = false;
+    const double v = num.toDouble(&ok);  // always with a decimal point, whatever the locale
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
 
 double Val(const QString& s) { return valOf(s.toLatin1().toStdString()); }
 double Val(const QByteArray& s) { return valOf(s.toStdString()); }

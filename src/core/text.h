@@ -50,6 +50,10 @@ qsizetype InStrText(qsizetype start, const QString& s, const QString& find);
 double Val(const QString& s);
 double Val(const QByteArray& s);
 
+// The whole text as a number (blanks around it allowed, "&H"/"&O" prefixes read); empty when
+// the text is anything but one finite number.
+std::optional<double> CDbl(const QString& s);
+
 // Nearest whole number, halves to the even neighbour.
 double RoundHalfEven(double v);
 

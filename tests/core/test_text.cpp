@@ -47,6 +47,19 @@ TEST(Text, ValReadsTheLeadingNumber) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text)), c.want) << c.text;
 }
 
+TEST(Text, CDblTakesOnlyAWholeNumberText) {
+    struct Case { const char* text; std::optional<double> want; };
+    const Case cases[] = {
+        {"12", 12}, {"  12 ", 12}, {"-1", -1}, {"+3", 3}, {"12.4", 12.4}, {".5", 0.5}, {"1.", 1},
+        {"1e3", 1000}, {"2D2", 200}, {"&H10", 16}, {"&hFFFF", -1}, {"&O17", 15},
+        {"", std::nullopt}, {"   ", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt},
+        {"1 2", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt}, {"1e", std::nullopt},
+        {"1e999", std::nullopt}, {"&H", std::nullopt}, {"&HG", std::nullopt}, {"&O8", std::nullopt},
+        {"#TRUE#", std::nullopt}, {"1,5", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CDbl(QString::fromLatin1(c.text)), c.want) << c.text;
+}
+
 TEST(Text, RoundingHalvesToEvenWithRangeCheck) {
     struct Case { double in; double want; };
     const Case cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}};

@@ -2,8 +2,6 @@
 // Members of the main-window state record owned by the serial line and the transceiver.
 
 #include <QByteArray>
-#include <QString>
-#include <QVariant>
 
 #include <array>
 #include <cstdint>
@@ -35,14 +33,6 @@ struct LinkMembers {
 
     // Last step of each family's poll plan, by device index (0 to 10).
     std::array<int16_t, 11> mnLastPollIndex{};
-
-    // TEMPORARY: owned by the frame code's group, which is not in this branch yet.
-    QByteArray mstrRxMsg;
-    bool mbReplyAddressOnly = false;
-    bool mbSSPAProtocolMode = false;
-    int16_t mnPollIndex = 1;
-    std::array<int16_t, 11> mnFirstPollIndex{};
-    QVariant C_blnPresent_ProcName;
 };
 
 }  // namespace vmc

@@ -24,7 +24,9 @@ struct SettingsMembers {
     QVariant mvarLogLastDate;                        // 9: a date
     QVariant RxFreqBand;                             // 10: 1 to 4
     QString F_strLastSelectedModel_CKWF;             // 11
-    // 12 is the text of F_blnStatusPoll_Auto: "1" on, "0" off
+    // 12: "1" when automatic polling is on, "0" when off; written from F_blnStatusPoll_Auto,
+    // read into the text, from which the load sets the Auto Polling box.
+    QString F_strStatusPoll_Auto = QStringLiteral("1");
     bool F_blnStatusPoll_Auto = true;
     bool F_blnRCUOper_Enabled = false;                      // 13
     QString mstrDeviceProtocolType = QStringLiteral("KUKWF");  // 14

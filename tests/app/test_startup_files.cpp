@@ -1,0 +1,114 @@
+// The settings file and the event log across a whole run: start-up, menu commands, exit.
+#include "app/frmMDI.h"
+#include "app/frmMain.h"
+#include "app/modStart.h"
+#include "core/FrameMenus.h"
+#include "core/settingsfile.h"
+#include "support/SimPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+
+using namespace vmc;
+using vmc::test::SimPlatform;
+
+namespace {
+
+const QByteArray kStartupLines = "Test Startup\r\n~~~~~~~~~~~~M&C software Startup~~~~~~~~~~~~~~\r\n";
+const QByteArray kExitLine = "~~~~~~~~~~~M&C software Exit~~~~~~~~~~~~\r\n";
+const QByteArray kDefaultRecord =
+    "\"KUKWF_VEK95.txt\",\"999\",\"000\",1,#FALSE#,\"9600\",999,0,#2026-03-14#,1,\"QTW5718004\",\"1\",#FALSE#,"
+    "\"KUKWF\",#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,#TRUE#,\"QTW354x4xx\",\"QTW8954xxx\",\"None\",-20,30,2000,0,"
+    "\"None\",#FALSE#\r\n";
+
+QByteArray read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray withField(const QByteArray& record, int n, const QByteArray& value) {
+    QList<QByteArray> f = record.trimmed().split(',');
+    f[n - 1] = value;
+    return f.join(',') + "\r\n";
+}
+
+class Run : public ::testing::Test {
+protected:
+    QString file(const char* name) const { return p.programFile(QString::fromLatin1(name)); }
+    void start() {
+        s.Main();
+        p.prompts.clear();
+    }
+    FrameMenus& m() { return s.mdi()->menus(); }
+    MainState& st() { return s.main()->st(); }
+    SimPlatform p;
+    modStart s{p};
+};
+
+}  // namespace
+
+TEST_F(Run, AnEmptyFolderGetsTheSettingsFileAndTheStartUpLinesAndExitWritesTheBanner) {
+    start();
+    EXPECT_EQ(read(file("config.txt")), kDefaultRecord);
+    EXPECT_EQ(read(file("Logfile.txt")), kStartupLines);
+
+    st().mstrDriverModel = QStringLiteral("QTW5545xxx");  // changed while running
+    p.advance(3600);
+    p.boxAnswers = {MsgResult::OK};
+    m().mnuExit->trigger();
+    ASSERT_TRUE(p.programEnded());
+    EXPECT_EQ(read(file("Logfile.txt")), kStartupLines + kExitLine);
+    EXPECT_EQ(read(file("config.txt")), withField(kDefaultRecord, 22, "\"QTW5545xxx\""));
+}
+
+TEST_F(Run, ADeclinedExitWritesNothing) {
+    start();
+    p.boxAnswers = {MsgResult::Cancel, MsgResult::Cancel};
+    m().mnuExit->trigger();
+    EXPECT_EQ(read(file("Logfile.txt")), kStartupLines);
+}
+
+TEST_F(Run, StoredSettingsThatTheLoadOverrides) {
+    QByteArray record = withField(kDefaultRecord, 12, "\"0\"");
+    record = withField(record, 26, "5000");
+    write(file("config.txt"), record);
+    start();
+    EXPECT_FALSE(st().F_blnStatusPoll_Auto);
+    EXPECT_EQ(st().mnStatusPollInterval, 2000);
+    EXPECT_EQ(read(file("config.txt")), record);  // a good file is not rewritten at start-up
+}
+
+TEST_F(Run, ZeroRetainingDaysEmptiesTheLogRightAfterTheStartUpLines) {
+    write(file("config.txt"), withField(kDefaultRecord, 7, "0"));
+    write(file("Logfile.txt"), "yesterday's line\r\n");
+    start();
+    EXPECT_EQ(read(file("Logfile.txt")), QByteArray("\r\n"));
+}
+
+TEST_F(Run, TheLogMenuCommands) {
+    start();
+    p.inputAnswers = {QStringLiteral("30")};
+    m().mnuLogRetainingDays->trigger();
+    EXPECT_EQ(st().mvarLogRetainDays, QVariant(30));
+
+    m().mnuViewLog->trigger();
+    EXPECT_EQ(p.openedFiles, QStringList{file("Logfile1.txt")});
+    EXPECT_EQ(read(file("Logfile1.txt")), kStartupLines);
+
+    p.boxAnswers = {MsgResult::OK};
+    m().mnuClearLog->trigger();
+    EXPECT_EQ(read(file("Logfile.txt")), QByteArray("~~~~~~~~~~~~M&C software Startup~~~~~~~~~~~~~~\r\n"));
+
+    // The new retention is saved at exit.
+    st().F_blnNeedUserConfirm_B4_ChangeConfig = false;
+    m().mnuExit->trigger();
+    EXPECT_EQ(read(file("config.txt")).split(',')[6], "30");
+}
