@@ -44,6 +44,8 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     setFont(small);
     BuildMainPanels(panels_, this, p_, ctx_);
     AttachSerialLine(ctx_);  // port events and the pacing timer's ticks
+    ctx_.setStatusText = [this](const QString& text) { SetStatusText(panels_.comm, text); };
+    ctx_.showStatus = [this](bool visible) { ShowStatus(panels_.comm, visible); };
     ctx_.ProcessRecvMsg = [this](const QByteArray& sent) { lastDispatched_ = sent; };
 }
 

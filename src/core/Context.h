@@ -43,6 +43,9 @@ struct Context {
     std::function<bool()> HexMsg;
     std::function<QString(const QString& msg)> GetHexMsg;
 
+    // TEMPORARY until the one-shot refreshes exist: one status poll of the unit addressed.
+    std::function<void()> RefreshStatus;
+
     // The main window's status box txtStatus and unit-address box txtDeviceID.
     std::function<void(const QString&)> setStatusText;
     std::function<void(bool)> showStatus;
