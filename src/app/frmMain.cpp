@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include "app/frmPicture.h"
 #include "comm/frmDebug.h"
 #include "comm/frmNMS.h"
 #include "comm/transceiver.h"
@@ -16,8 +17,11 @@
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 
 namespace vmc {
 
@@ -37,6 +41,17 @@ QIcon mainIcon() {
     return QIcon(pm);
 }
 
+const QPixmap& PictureOf(const frmPicture& store, IndicatorPicture pic) {
+    switch (pic) {
+    case IndicatorPicture::PIonSSPA: return store.PIonSSPA;
+    case IndicatorPicture::PIOffSSPA: return store.PIOffSSPA;
+    case IndicatorPicture::PIwarnSSPA: return store.PIwarnSSPA;
+    case IndicatorPicture::picLNBgreen: return store.picLNBgreen;
+    case IndicatorPicture::picLNBred: return store.picLNBred;
+    }
+    return store.PIonSSPA;
+}
+
 }  // namespace
 
 frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
@@ -47,14 +62,36 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     ctx_.platform = &p_;
     ctx_.st = &st_;
     ctx_.repaintMain = [this] { repaint(); };
-    BuildCommPanel(comm_, this, p_);
-    ctx_.comm = &comm_;
+    QFont small = font();  // the design's 8-point face; the diagram is laid out for it
+    small.setPointSize(8);
+    setFont(small);
+    BuildMainPanels(panels_, this, p_, ctx_);
     AttachSerialLine(ctx_);  // port events and the pacing timer's ticks
+    ctx_.setStatusText = [this](const QString& text) { SetStatusText(panels_.comm, text); };
+    ctx_.showStatus = [this](bool visible) { ShowStatus(panels_.comm, visible); };
     ctx_.ProcessRecvMsg = [this](const QByteArray& sent) { lastDispatched_ = sent; };
     // The transceiver's traffic lines go to the traffic monitor.
     ctx_.TraceToDebugScreen = [this](const QString& line) { vmc::TraceToDebugScreen(ctx_, line); };
     ctx_.HexMsg = [this] { return DebugHexMsg(ctx_); };
     ctx_.GetHexMsg = [](const QString& msg) { return vmc::GetHexMsg(msg); };
+    connectUnitScreen();
+}
+
+void frmMain::connectUnitScreen() {
+    UnitScreenPanel& u = panels_.unit;
+    connect(u.cmdShowNMS, &QPushButton::clicked, this, [this] { cmdShowNMS_Click(); });
+    connect(u.cmdCalIFInLookUpTable, &QPushButton::clicked, this, [this] { cmdCalIFInLookUpTable_Click(); });
+    connect(u.cmdCalRFOutLookUpTable, &QPushButton::clicked, this, [this] { cmdCalRFOutLookUpTable_Click(); });
+    u.lblSSPALabel->installEventFilter(this);
+    u.lblLNA->installEventFilter(this);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        if (watched == panels_.unit.lblSSPALabel) lblSSPALabel_Click();
+        if (watched == panels_.unit.lblLNA) lblLNA_Click();
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 frmMain::~frmMain() {
@@ -133,8 +170,14 @@ void frmMain::cmdShowNMS_Click() { vmc::cmdShowNMS_Click(ctx_); }
 void frmMain::cmdCalIFInLookUpTable_Click() { vmc::cmdCalIFInLookUpTable_Click(ctx_); }
 void frmMain::cmdCalRFOutLookUpTable_Click() { vmc::cmdCalRFOutLookUpTable_Click(ctx_); }
 
-// TEMPORARY: the colours cycle; the pictures follow once the unit diagram's image controls exist.
-void frmMain::lblSSPALabel_Click() { vmc::lblSSPALabel_Click(ctx_); }
-void frmMain::lblLNA_Click() { vmc::lblLNA_Click(ctx_); }
+void frmMain::lblSSPALabel_Click() {
+    if (const auto pic = vmc::lblSSPALabel_Click(ctx_); pic && pictures_)
+        panels_.unit.imgSSPA->setPixmap(PictureOf(*pictures_, *pic));
+}
+
+void frmMain::lblLNA_Click() {
+    if (const auto pic = vmc::lblLNA_Click(ctx_); pic && pictures_)
+        panels_.unit.ImgLNB->setPixmap(PictureOf(*pictures_, *pic));
+}
 
 }  // namespace vmc

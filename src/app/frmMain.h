@@ -2,7 +2,7 @@
 // The main device window: owner of the device state. Its handlers are a line or two that call
 // the routines of the subsystem folders.
 
-#include "comm/CommPanel.h"
+#include "app/MainPanels.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 
@@ -13,6 +13,7 @@ namespace vmc {
 
 class Platform;
 class frmAbout;
+class frmPicture;
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -22,6 +23,9 @@ public:
 
     MainState& st() { return st_; }
     Context& ctx() { return ctx_; }
+    MainPanels& panels() { return panels_; }
+    // The picture store the indicator pictures are copied from.
+    void setPictureStore(const frmPicture* pictures) { pictures_ = pictures; }
 
     void Form_Load();
     void Form_Unload(bool& Cancel);
@@ -48,13 +52,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;  // clicks on the diagram's labels
 
 private:
+    void connectUnitScreen();
     Platform& p_;
     MainState st_;
     Context ctx_;
-    CommPanel comm_;
+    MainPanels panels_;
     QPointer<frmAbout> about_;
+    const frmPicture* pictures_ = nullptr;
     // TEMPORARY: what the stand-in reply dispatcher was last given, until the decoders exist.
     QByteArray lastDispatched_;
 };

@@ -29,6 +29,7 @@ void modStart::Main() {
     main->st().gDebugMode = false;
 
     picture_ = std::make_unique<frmPicture>();
+    main->setPictureStore(picture_.get());
 
     configure_ = std::make_unique<frmConfigure>(main->ctx());
     configure_->Form_Load();

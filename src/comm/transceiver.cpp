@@ -1,6 +1,7 @@
 #include "comm/transceiver.h"
 
 #include "comm/CommPanel.h"
+#include "comm/pollcycle.h"
 #include "comm/replykind.h"
 #include "comm/replywait.h"
 #include "comm/serialline.h"
@@ -20,12 +21,6 @@ namespace vmc {
 namespace {
 
 constexpr double kMinimumExchange = 0.3;  // from the start of the last transmission
-
-// TEMPORARY until the poll plans are in this branch: back to the first step of the plan.
-void RestartPollCycle(MainState& st) {
-    const auto i = static_cast<size_t>(st.mnCurrentDeviceIndex);
-    st.mnPollIndex = i < st.mnFirstPollIndex.size() ? st.mnFirstPollIndex[i] : 0;
-}
 
 int16_t LastPollStep(const MainState& st) {
     const auto i = static_cast<size_t>(st.mnCurrentDeviceIndex);

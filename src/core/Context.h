@@ -17,13 +17,23 @@ struct MainState;
 struct FrameMenus;
 class frmDebug;
 class frmNMS;
-struct CommPanel;
 class frmConfigure;
+struct UnitScreenPanel;
+struct RcuPanel;
+struct BoosterPanel;
+struct PollPanel;
+struct CommPanel;
 
 struct Context {
     Platform* platform = nullptr;
     MainState* st = nullptr;
     FrameMenus* menus = nullptr;  // the frame window's menu items
+    // The main window's panels of controls
+    UnitScreenPanel* unit = nullptr;  // communication and display frames, unit diagram
+    RcuPanel* rcu = nullptr;          // RCU picture
+    BoosterPanel* booster = nullptr;  // booster frames
+    PollPanel* poll = nullptr;        // polling controls and timers
+    CommPanel* comm = nullptr;        // serial line's status box, lamps and links
     std::function<void()> repaintMain;  // repaint the main device window at once
 
     // The frame window's client area, where child windows open (none in tests without a frame),
@@ -40,6 +50,19 @@ struct Context {
     std::function<void()> ShowConfig;
     std::function<void()> ShowDeviceInfo;
 
+    // The reply dispatcher, given the text just sent; it reads the reply from the receive
+    // buffers. TEMPORARY: until the decoders exist frmMain hands it a stand-in that records.
+    std::function<void(const QByteArray& sent)> ProcessRecvMsg;
+
+    // The traffic monitor's line sink, its "Hex Msg" switch and its hex dump of a reply, which
+    // frmMain connects to frmDebug. Unset hooks drop the line, read as off and give empty text.
+    std::function<void(const QString& line)> TraceToDebugScreen;
+    std::function<bool()> HexMsg;
+    std::function<QString(const QString& msg)> GetHexMsg;
+
+    // TEMPORARY until the one-shot refreshes exist: one status poll of the unit addressed.
+    std::function<void()> RefreshStatus;
+
     // The main window's status box txtStatus and unit-address box txtDeviceID.
     std::function<void(const QString&)> setStatusText;
     std::function<void(bool)> showStatus;
@@ -51,17 +74,6 @@ struct Context {
     std::function<QString(int unit, const QString& modeWord)> sspaBuildRDMCmdMsg;
     // SetData of the SSPA object of the unit addressed (mobjCurSSPA), length character included.
     std::function<QString()> sspaCurSetData;
-    CommPanel* comm = nullptr;  // status box, traffic lamps, pacing timer
-
-    // The reply dispatcher, given the text just sent; it reads the reply from the receive
-    // buffers. TEMPORARY: until the decoders exist frmMain hands it a stand-in that records.
-    std::function<void(const QByteArray& sent)> ProcessRecvMsg;
-
-    // TEMPORARY until the traffic monitor exists: its line sink, its "Hex Msg" switch and its
-    // hex dump of a reply. Unset hooks drop the line, read as off and give empty text.
-    std::function<void(const QString& line)> TraceToDebugScreen;
-    std::function<bool()> HexMsg;
-    std::function<QString(const QString& msg)> GetHexMsg;
 
     frmConfigure* configure = nullptr;  // the configuration dialog, once it exists
     // Main-window labels the model rules read or write; null until the window has them.

@@ -1,5 +1,6 @@
 #include "app/frmMDI.h"
 #include "app/frmMain.h"
+#include "app/frmPicture.h"
 #include "app/modStart.h"
 #include "comm/frmDebug.h"
 #include "comm/frmNMS.h"
@@ -20,6 +21,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 
 using namespace vmc;
 using vmc::test::SimPlatform;
@@ -124,7 +127,7 @@ TEST_F(Menus, CalibrationItemsRunWithoutEffectYet) {
 }
 
 TEST_F(Menus, TheNmsButtonOpensTheModemWindowInTheFrame) {
-    s.main()->cmdShowNMS_Click();
+    s.main()->panels().unit.cmdShowNMS->click();
     frmNMS* w = ctx().nms;
     ASSERT_NE(w, nullptr);
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
@@ -144,4 +147,19 @@ TEST_F(Menus, ChildWindowsGoWithTheMainWindow) {
     ASSERT_NE(ctx().debugScreen, nullptr);
     ASSERT_NE(ctx().nms, nullptr);
     // The fixture's teardown destroys the frame with both open: nothing may reach a freed state.
+}
+
+TEST_F(Menus, DemonstrationClicksOnTheDiagramLabelsChangeThePictures) {
+    UnitScreenPanel& u = s.main()->panels().unit;
+    QTest::mouseClick(u.lblSSPALabel, Qt::LeftButton);  // outside demonstration mode: nothing
+    EXPECT_EQ(st().F_varSSPA_Status.toInt(), 65280);
+
+    st().tstDemoLogin = true;
+    QTest::mouseClick(u.lblSSPALabel, Qt::LeftButton);
+    EXPECT_EQ(st().F_varSSPA_Status.toInt(), 255);
+    EXPECT_EQ(u.imgSSPA->pixmap().cacheKey(), s.picture()->PIOffSSPA.cacheKey());
+    QTest::mouseClick(u.lblLNA, Qt::LeftButton);
+    EXPECT_EQ(st().F_varLNB_Status.toInt(), 255);
+    EXPECT_EQ(u.ImgLNB->pixmap().cacheKey(), s.picture()->picLNBred.cacheKey());
+    EXPECT_TRUE(p.port().writtenBytes().isEmpty());
 }

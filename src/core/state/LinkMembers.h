@@ -2,8 +2,6 @@
 // Members of the main-window state record owned by the serial line and the transceiver.
 
 #include <QByteArray>
-#include <QString>
-#include <QVariant>
 
 #include <array>
 #include <cstdint>

@@ -3,18 +3,12 @@
 #include "core/colors.h"
 
 #include <QPalette>
-#include <QVariant>
 #include <QWidget>
 
 namespace vmc {
 
-namespace {
-constexpr const char* kProperty = "ForeColor";
-}
-
 void SetForeColor(QWidget* w, int32_t legacy) {
     if (!w) return;
-    w->setProperty(kProperty, legacy);
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, ToQColor(legacy));
     pal.setColor(QPalette::Text, ToQColor(legacy));
@@ -23,8 +17,8 @@ void SetForeColor(QWidget* w, int32_t legacy) {
 
 int32_t ForeColor(const QWidget* w) {
     if (!w) return kBlack;
-    const QVariant v = w->property(kProperty);
-    return v.isValid() ? v.toInt() : kBlack;
+    const QColor c = w->palette().color(QPalette::WindowText);
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
 }  // namespace vmc
