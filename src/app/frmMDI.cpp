@@ -25,6 +25,12 @@ frmMDI::frmMDI(Context& ctx) : ctx_(ctx) {
     buildMenus();
 }
 
+frmMDI::~frmMDI() {
+    // Closing the frame hides its children, whose handlers must not call back into it.
+    ctx_.showMainInFront = nullptr;
+    ctx_.mdiArea = nullptr;
+}
+
 void frmMDI::buildMenus() {
     QMenuBar* bar = menuBar();
     auto item = [this](QMenu* menu, const char* name, const char* caption, auto handler) {

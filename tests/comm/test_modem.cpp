@@ -119,6 +119,8 @@ struct NoAnswerCase {
     int seconds;    // the whole wait after the dial command
 };
 
+void PrintTo(const NoAnswerCase& c, std::ostream* os) { *os << c.name; }
+
 class NoAnswer : public Modem, public ::testing::WithParamInterface<NoAnswerCase> {};
 
 TEST_P(NoAnswer, GivesUpAfterTheChosenWaitAndClosesThePort) {
