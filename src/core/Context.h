@@ -14,11 +14,13 @@ class Platform;
 struct MainState;
 struct FrameMenus;
 class frmConfigure;
+struct UnitScreenPanel;
 
 struct Context {
     Platform* platform = nullptr;
     MainState* st = nullptr;
     FrameMenus* menus = nullptr;  // the frame window's menu items
+    UnitScreenPanel* unit = nullptr;  // the unit screen's controls
     std::function<void()> repaintMain;  // repaint the main device window at once
 
     // The main window's status box txtStatus and unit-address box txtDeviceID.
