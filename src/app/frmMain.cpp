@@ -5,10 +5,12 @@
 #include "core/eventlog.h"
 #include "core/settingsfile.h"
 #include "core/twips.h"
+#include "models/freqstep.h"
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QRadioButton>
 
 namespace vmc {
 
@@ -38,6 +40,19 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     ctx_.platform = &p_;
     ctx_.st = &st_;
     ctx_.repaintMain = [this] { repaint(); };
+    QFont small = font();  // the design's 8-point face; the diagram is laid out for it
+    small.setPointSize(8);
+    setFont(small);
+    BuildMainPanels(panels_, this, p_, ctx_);
+    ctx_.setStatusText = [this](const QString& text) { SetStatusText(panels_.comm, text); };
+    ctx_.showStatus = [this](bool visible) { ShowStatus(panels_.comm, visible); };
+    // An option's Click runs also when code selects it, as the step handler expects.
+    connect(panels_.unit.optFreqStep_1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optFreqStep_1_Click();
+    });
+    connect(panels_.unit.optFreqStep_125, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optFreqStep_125_Click();
+    });
 }
 
 void frmMain::Form_Load() {
@@ -86,6 +101,9 @@ void frmMain::mnuExit_Click() {
     bool cancel = false;
     Form_Unload(cancel);
 }
+
+void frmMain::optFreqStep_1_Click() { vmc::optFreqStep_1_Click(ctx_); }
+void frmMain::optFreqStep_125_Click() { vmc::optFreqStep_125_Click(ctx_); }
 
 void frmMain::mnuViewLog_Click() { vmc::mnuViewLog_Click(ctx_); }
 void frmMain::mnuClearLogFile_Click() { vmc::mnuClearLogFile_Click(ctx_); }

@@ -2,6 +2,7 @@
 // The main device window: owner of the device state. Its handlers are a line or two that call
 // the routines of the subsystem folders.
 
+#include "app/MainPanels.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 
@@ -18,6 +19,7 @@ public:
 
     MainState& st() { return st_; }
     Context& ctx() { return ctx_; }
+    MainPanels& panels() { return panels_; }
 
     void Form_Load();
     void Form_Unload(bool& Cancel);
@@ -35,6 +37,10 @@ public:
     void mnuDevInfo_Click();
     void mnuAbout_Click();
 
+    // Unit screen
+    void optFreqStep_1_Click();
+    void optFreqStep_125_Click();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -42,6 +48,7 @@ private:
     Platform& p_;
     MainState st_;
     Context ctx_;
+    MainPanels panels_;
 };
 
 }  // namespace vmc

@@ -15,12 +15,21 @@ struct MainState;
 struct FrameMenus;
 class frmConfigure;
 struct UnitScreenPanel;
+struct RcuPanel;
+struct BoosterPanel;
+struct PollPanel;
+struct CommPanel;
 
 struct Context {
     Platform* platform = nullptr;
     MainState* st = nullptr;
     FrameMenus* menus = nullptr;  // the frame window's menu items
-    UnitScreenPanel* unit = nullptr;  // the unit screen's controls
+    // The main window's panels of controls
+    UnitScreenPanel* unit = nullptr;  // communication and display frames, unit diagram
+    RcuPanel* rcu = nullptr;          // RCU picture
+    BoosterPanel* booster = nullptr;  // booster frames
+    PollPanel* poll = nullptr;        // polling controls and timers
+    CommPanel* comm = nullptr;        // serial line's status box, lamps and links
     std::function<void()> repaintMain;  // repaint the main device window at once
 
     // The main window's status box txtStatus and unit-address box txtDeviceID.

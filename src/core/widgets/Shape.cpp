@@ -22,11 +22,21 @@ void Shape::setBorderColor(int32_t c) {
     update();
 }
 
+void Shape::setBackTransparent(bool on) {
+    if (on == transparent_) return;
+    transparent_ = on;
+    setAttribute(Qt::WA_TransparentForMouseEvents, on);
+    update();
+}
+
 void Shape::paintEvent(QPaintEvent*) {
     QPainter g(this);
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(ToQColor(border_));
-    g.setBrush(ToQColor(fill_));
+    if (transparent_)
+        g.setBrush(Qt::NoBrush);
+    else
+        g.setBrush(ToQColor(fill_));
     QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (kind_ == Square || kind_ == Circle) {
         const qreal side = std::min(r.width(), r.height());

@@ -16,6 +16,10 @@ public:
     void setFillColor(int32_t c);
     int32_t BorderColor() const { return border_; }
     void setBorderColor(int32_t c);
+    // A transparent shape draws only its outline (a frame around other controls) and lets
+    // clicks through.
+    bool BackTransparent() const { return transparent_; }
+    void setBackTransparent(bool on);
     Kind kind() const { return kind_; }
 
 protected:
@@ -25,6 +29,7 @@ private:
     Kind kind_;
     int32_t fill_;
     int32_t border_;
+    bool transparent_ = false;
 };
 
 // A straight line from (x1, y1) to (x2, y2) in its parent's coordinates.
