@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include "comm/transceiver.h"
 #include "config/loginmenus.h"
 #include "core/confirm.h"
 #include "core/eventlog.h"
@@ -44,8 +45,10 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     small.setPointSize(8);
     setFont(small);
     BuildMainPanels(panels_, this, p_, ctx_);
+    AttachSerialLine(ctx_);  // port events and the pacing timer's ticks
     ctx_.setStatusText = [this](const QString& text) { SetStatusText(panels_.comm, text); };
     ctx_.showStatus = [this](bool visible) { ShowStatus(panels_.comm, visible); };
+    ctx_.ProcessRecvMsg = [this](const QByteArray& sent) { lastDispatched_ = sent; };
     // An option's Click runs also when code selects it, as the step handler expects.
     connect(panels_.unit.optFreqStep_1, &QRadioButton::toggled, this, [this](bool on) {
         if (on) optFreqStep_1_Click();
@@ -53,6 +56,10 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     connect(panels_.unit.optFreqStep_125, &QRadioButton::toggled, this, [this](bool on) {
         if (on) optFreqStep_125_Click();
     });
+}
+
+frmMain::~frmMain() {
+    p_.serialPort().setHandler({});  // the port outlives the window
 }
 
 void frmMain::Form_Load() {

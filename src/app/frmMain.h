@@ -16,6 +16,7 @@ class frmMain : public QWidget {
     Q_OBJECT
 public:
     explicit frmMain(Platform& p, QWidget* parent = nullptr);
+    ~frmMain() override;
 
     MainState& st() { return st_; }
     Context& ctx() { return ctx_; }
@@ -49,6 +50,8 @@ private:
     MainState st_;
     Context ctx_;
     MainPanels panels_;
+    // TEMPORARY: what the stand-in reply dispatcher was last given, until the decoders exist.
+    QByteArray lastDispatched_;
 };
 
 }  // namespace vmc

@@ -2,6 +2,7 @@
 // What every subsystem reaches of the main window: the state record, the platform and the few
 // calls up into the windows, handed down by frmMain so that nothing includes the windows.
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -31,6 +32,19 @@ struct Context {
     PollPanel* poll = nullptr;        // polling controls and timers
     CommPanel* comm = nullptr;        // serial line's status box, lamps and links
     std::function<void()> repaintMain;  // repaint the main device window at once
+
+    // The reply dispatcher, given the text just sent; it reads the reply from the receive
+    // buffers. TEMPORARY: until the decoders exist frmMain hands it a stand-in that records.
+    std::function<void(const QByteArray& sent)> ProcessRecvMsg;
+
+    // TEMPORARY until the traffic monitor exists: its line sink, its "Hex Msg" switch and its
+    // hex dump of a reply. Unset hooks drop the line, read as off and give empty text.
+    std::function<void(const QString& line)> TraceToDebugScreen;
+    std::function<bool()> HexMsg;
+    std::function<QString(const QString& msg)> GetHexMsg;
+
+    // TEMPORARY until the one-shot refreshes exist: one status poll of the unit addressed.
+    std::function<void()> RefreshStatus;
 
     // The main window's status box txtStatus and unit-address box txtDeviceID.
     std::function<void(const QString&)> setStatusText;

@@ -6,12 +6,14 @@
 #include "core/state/CommMembers.h"
 #include "core/state/ControlMembers.h"
 #include "core/state/CoreMembers.h"
+#include "core/state/LinkMembers.h"
 #include "core/state/LogMembers.h"
 #include "core/state/ModelMembers.h"
 #include "core/state/SettingsMembers.h"
 
 namespace vmc {
 
-struct MainState : CoreMembers, SettingsMembers, LogMembers, ModelMembers, CommMembers, ControlMembers {};
+struct MainState : CoreMembers, SettingsMembers, LogMembers, ModelMembers, CommMembers, LinkMembers,
+                   ControlMembers {};
 
 }  // namespace vmc

@@ -26,7 +26,15 @@ QtPlatform::QtPlatform(QString programFolder)
 QtPlatform::~QtPlatform() = default;
 
 double QtPlatform::secondsSinceMidnight() const {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    const qint64 utcMs = QDateTime::currentMSecsSinceEpoch();
+    if (!offsetKnown_ || utcMs - offsetCheckedMs_ >= 1000 || utcMs < offsetCheckedMs_) {
+        offsetMs_ = qint64(QDateTime::fromMSecsSinceEpoch(utcMs).offsetFromUtc()) * 1000;
+        offsetCheckedMs_ = utcMs;
+        offsetKnown_ = true;
+    }
+    constexpr qint64 dayMs = 86400000;
+    const qint64 inDay = ((utcMs + offsetMs_) % dayMs + dayMs) % dayMs;
+    return double(inDay) / 1000.0;
 }
 
 QDateTime QtPlatform::now() const { return QDateTime::currentDateTime(); }
