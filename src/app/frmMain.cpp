@@ -14,6 +14,7 @@
 #include "core/menucommands.h"
 #include "core/settingsfile.h"
 #include "core/twips.h"
+#include "models/freqstep.h"
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
@@ -22,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace vmc {
 
@@ -74,6 +76,13 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     ctx_.TraceToDebugScreen = [this](const QString& line) { vmc::TraceToDebugScreen(ctx_, line); };
     ctx_.HexMsg = [this] { return DebugHexMsg(ctx_); };
     ctx_.GetHexMsg = [](const QString& msg) { return vmc::GetHexMsg(msg); };
+    // An option's Click runs also when code selects it, as the step handler expects.
+    connect(panels_.unit.optFreqStep_1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optFreqStep_1_Click();
+    });
+    connect(panels_.unit.optFreqStep_125, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optFreqStep_125_Click();
+    });
     connectUnitScreen();
 }
 
@@ -151,6 +160,9 @@ void frmMain::mnuExit_Click() {
     bool cancel = false;
     Form_Unload(cancel);
 }
+
+void frmMain::optFreqStep_1_Click() { vmc::optFreqStep_1_Click(ctx_); }
+void frmMain::optFreqStep_125_Click() { vmc::optFreqStep_125_Click(ctx_); }
 
 void frmMain::mnuViewLog_Click() { vmc::mnuViewLog_Click(ctx_); }
 void frmMain::mnuClearLogFile_Click() { vmc::mnuClearLogFile_Click(ctx_); }

@@ -44,6 +44,8 @@ public:
     void mnuAbout_Click();
 
     // Unit screen controls
+    void optFreqStep_1_Click();
+    void optFreqStep_125_Click();
     void cmdShowNMS_Click();
     void cmdCalIFInLookUpTable_Click();
     void cmdCalRFOutLookUpTable_Click();
