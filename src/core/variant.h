@@ -13,8 +13,8 @@ namespace vmc {
 // A number as a variant: a whole number that fits 32 bits is kept whole, anything else as is.
 QVariant NumberVariant(double v);
 
-// The value's text: nothing is empty, a number without trailing zeros (7 significant digits for
-// a single-precision one), a truth value "True"/"False", a date yyyy-mm-dd.
+// The value's text: nothing is empty, a number without trailing zeros, a truth value
+// "True"/"False", a date yyyy-mm-dd.
 QString VarText(const QVariant& v);
 
 // The value as a number: nothing is 0, a truth value -1 or 0, a numeric text its number;
