@@ -1,13 +1,18 @@
-// Feeds arbitrary receive buffers to the transceiver's resynchronisation and to the byte-buffer
-// helpers of the CKWF line. Nothing may read outside a buffer, and a resynchronised text reply
-// either starts at its start character, is left as it came, or is marked garbled.
+// Feeds arbitrary receive buffers through what the transceiver and the dispatcher do with them:
+// the resynchronisation, then for a framed reply the reply check; and for the CKWF line the
+// byte-buffer helpers. Nothing may read outside a buffer, a resynchronised text reply either
+// starts at its start character, is left as it came, or is marked garbled, and what the check
+// accepts is a stored reply to the frame that was sent.
 //
 // Input: byte 0 picks the reply kind (text, RCU, CKWF bytes) and byte 1 one of the fixed sent
 // frames; the rest is the receive buffer.
+#include "comm/frame.h"
 #include "comm/replykind.h"
 #include "comm/replywait.h"
 #include "comm/serialline.h"
+#include "core/Context.h"
 #include "core/MainState.h"
+#include "core/text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,5 +54,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!started && rx != reply && !st.mbRxFrameGarbled) std::abort();
     if (started && !reply.contains(rx.mid(1))) std::abort();  // only ever cut, never made up
     (void)ContainsText(rx, kind.terminator);
+    if (kind.start != 'G') return 0;
+
+    // The dispatcher's check of what the resynchronisation left.
+    Context ctx;
+    ctx.st = &st;
+    st.Source_Address_ID = QStringLiteral("999");
+    st.mnCurrentDeviceIndex = 1;
+    st.mnFirstPollIndex.fill(1);
+    const QByteArray before = st.mstrRxMsg;
+    QByteArray code;
+    if (CheckTextReplyFrame(ctx, sent, code)) {
+        const QByteArray& r = st.mstrRxMsg;
+        if (r.size() < 11 || r[0] != 'G' || r.contains('\r') || code != Mid(sent, 8, 2)) std::abort();
+    }
+    if (st.mstrRxMsg.size() > before.size()) std::abort();
     return 0;
 }

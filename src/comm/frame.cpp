@@ -101,10 +101,14 @@ bool CheckTextReplyFrame(Context& ctx, const QByteArray& sentFrame, QByteArray& 
     if (replyCode != Mid(sentFrame, 8, 2)) return false;
 
     if (st.mbReplyAddressOnly) {
+        // The pause handles events: what the line brings meanwhile belongs to no exchange and
+        // must not become part of the reply that the decoders read next.
+        const QByteArray stored = rx;
         if (ctx.setStatusText) ctx.setStatusText(QStringLiteral("Command Confirmed!"));
         if (ctx.showStatus) ctx.showStatus(true);
         if (ctx.platform) delay(*ctx.platform, 0.5);
         if (ctx.showStatus) ctx.showStatus(false);
+        rx = stored;
     }
     return true;
 }

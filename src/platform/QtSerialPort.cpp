@@ -156,8 +156,14 @@ void QtSerialPort::onBytesWritten() {
 }
 
 void QtSerialPort::onError(QSerialPort::SerialPortError e) {
-    if (e == QSerialPort::ResourceError || e == QSerialPort::DeviceNotFoundError) {
+    // A device that has gone (a USB adapter pulled out, the far end of a pty closed) leaves a
+    // handle that reads nothing for ever: Qt reports a read error on every turn of the event
+    // loop, a resource error once something is written. Closed here, the storm ends at once
+    // and the next exchange reopens the port.
+    if (e == QSerialPort::ResourceError || e == QSerialPort::DeviceNotFoundError || e == QSerialPort::ReadError) {
+        if (!port_.isOpen()) return;
         error_ = port_.errorString();
+        port_.close();
         raise(CommEvent::DeviceLost);
     }
 }

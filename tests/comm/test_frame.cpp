@@ -147,6 +147,12 @@ TEST_F(ReplyCheck, OperatorCommandShowsConfirmationForHalfASecond) {
     EXPECT_GE(hiddenAtUs - start, 500000);
     EXPECT_LT(hiddenAtUs - start, 600000);
 
+    // What arrives during the pause (the receive handler appends it) stays out of the reply.
+    status.clear();
+    p.schedule(p.nowUs() + 200000, [this] { st.mstrRxMsg += "G001999ASD0\r\x02\x03"; });
+    EXPECT_TRUE(check("G999001SODE\r", "G001999SODE\r"));
+    EXPECT_EQ(st.mstrRxMsg, QByteArray("G999001SODE"));
+
     // A refused reply to an operator command confirms nothing.
     status.clear();
     EXPECT_FALSE(check("G999001SODE\r", "G001999SFD5\r"));

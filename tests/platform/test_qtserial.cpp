@@ -72,3 +72,36 @@ TEST_F(QtSerial, ExchangesBytesOverAPtyWithoutModemLines) {
     EXPECT_FALSE(port.isOpen());
     EXPECT_TRUE(port.open());  // reopen on the same link
 }
+
+// A pty whose other end closes, as a USB adapter pulled out: reads on the port end at once with
+// nothing, which Qt reports as a read error again and again. That is the device lost: the port
+// says so once and closes, so the program reopens it at its next exchange instead of spinning.
+TEST(QtSerialVanish, ThePortClosesWhenItsDeviceEnds) {
+    QTemporaryDir dir;
+    auto gone = std::make_unique<PtyPair>();
+    ASSERT_TRUE(gone->linkAs(dir.path(), 4));
+    QtPlatform p(dir.path());
+    auto& port = p.serialPort();
+    ASSERT_TRUE(port.setCommPort(4));
+    ASSERT_TRUE(port.open()) << port.lastError().toStdString();
+    int lost = 0;
+    port.setHandler([&](CommEvent e) { lost += e == CommEvent::DeviceLost; });
+
+    PtyPair fresh;
+    ASSERT_TRUE(fresh.linkAs(dir.path(), 4));
+    gone.reset();
+    for (int i = 0; i < 50 && port.isOpen(); ++i) p.waitForEvents(0.02);
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(lost, 1);
+
+    // Behind the same link the new device is there.
+    ASSERT_TRUE(port.open()) << port.lastError().toStdString();
+    fresh.write("G001999SOAB\r");
+    QByteArray got;
+    for (int i = 0; i < 50 && got.size() < 12; ++i) {
+        p.waitForEvents(0.02);
+        got += port.input();
+    }
+    EXPECT_EQ(got, QByteArray("G001999SOAB\r"));
+    port.close();
+}

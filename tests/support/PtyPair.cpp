@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -31,9 +32,12 @@ PtyPair::~PtyPair() {
 }
 
 bool PtyPair::linkAs(const QString& folder, int number) const {
+    // Made beside and renamed over the old one, so the link is never missing.
     const QString link = QDir(folder).filePath(QStringLiteral("COM%1").arg(number));
-    QFile::remove(link);
-    return QFile::link(slavePath_, link);
+    const QString fresh = link + QStringLiteral(".new");
+    QFile::remove(fresh);
+    if (!QFile::link(slavePath_, fresh)) return false;
+    return ::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(link).constData()) == 0;
 }
 
 void PtyPair::write(const QByteArray& bytes) const {

@@ -16,7 +16,7 @@ public:
 
     bool ok() const { return master_ >= 0; }
     QString slavePath() const { return slavePath_; }
-    // Makes <folder>/COM<n> a link to the slave.
+    // Makes <folder>/COM<n> a link to the slave, replacing an old link in one step.
     bool linkAs(const QString& folder, int number) const;
     void write(const QByteArray& bytes) const;
     // Reads what the program wrote, waiting up to `timeoutMs` for `count` bytes.

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Soak test: the built program polls a simulated unit over a pty for half an hour, with a random
+# fault every few exchanges (silent, late, wrong checksum, wrong code, another unit's reply,
+# noise, truncated, random bytes, the device vanishing behind its link). The program must poll
+# throughout, recover after every fault, never stop, and keep config.txt and Logfile.txt whole.
+# Prints the exchanges, faults and recoveries, and the program's processor time and resident
+# memory at the start and at the end. Not part of scripts/test; build first (scripts/test or
+# cmake --build build).
+#
+#   bench/soak.sh                     # 30 minutes
+#   SOAK_SECONDS=120 bench/soak.sh    # a short one
+#
+# Settings: SOAK_SECONDS (1800), SOAK_FAULT_GAP (3-8 exchanges between faults), SOAK_FAULTS
+# (kinds, comma-separated; all by default), SOAK_FAMILY (KUKWF), SOAK_ADDRESS (001),
+# SOAK_STALL_SECONDS (longest quiet line allowed, 20), SOAK_SEED, VMC_BUILD (build folder).
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${VMC_BUILD:-$root/build}"
+seconds="${SOAK_SECONDS:-1800}"
+gap="${SOAK_FAULT_GAP:-3-8}"
+family="${SOAK_FAMILY:-KUKWF}"
+address="${SOAK_ADDRESS:-001}"
+stall="${SOAK_STALL_SECONDS:-20}"
+seed="${SOAK_SEED:-$RANDOM}"
+warmup=10
+
+program="$build/bin/veskar-mc"
+sim="$build/tools/vmc-unitsim"
+check="$build/tools/vmc-filecheck"
+for f in "$program" "$sim" "$check"; do
+  [[ -x "$f" ]] || { echo "soak: $f is missing; build first" >&2; exit 2; }
+done
+
+dir="$(mktemp -d /tmp/vmc-soak.XXXXXX)"
+prog_pid="" sim_pid=""
+cleanup() {
+  [[ -n "$prog_pid" ]] && kill -KILL "$prog_pid" 2>/dev/null || true
+  [[ -n "$sim_pid" ]] && kill -TERM "$sim_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# A program folder of its own: the program and its data files, a settings record that polls
+# the simulated unit on COM1 without asking for confirmations.
+cp -a "$build/bin/." "$dir/"
+rm -f "$dir"/config.txt "$dir"/Logfile.txt "$dir"/Logfile1.txt "$dir"/COM*
+today="$(date +%Y-%m-%d)"
+printf '"KUKWF_VEK95.txt","999","%s",1,#FALSE#,"9600",999,0,#%s#,1,"QTW5718004","1",#FALSE#,"%s",#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,"QTW354x4xx","QTW8954xxx","None",-20,30,2000,0,"None",#TRUE#\r\n' \
+  "$address" "$today" "$family" >"$dir/config.txt"
+
+faults=()
+[[ -n "${SOAK_FAULTS:-}" ]] && faults=(--faults "$SOAK_FAULTS")
+"$sim" --folder "$dir" --family "$family" --address "$address" --random-faults "$gap" "${faults[@]}" \
+  --seed "$seed" --stats "$dir/sim.stats" --log "$dir/sim.log" >"$dir/sim.out" 2>&1 &
+sim_pid=$!
+for _ in $(seq 50); do [[ -e "$dir/COM1" ]] && break; sleep 0.1; done
+[[ -e "$dir/COM1" ]] || { echo "soak: the simulator made no COM1 link" >&2; cat "$dir/sim.out" >&2; exit 1; }
+
+(cd "$dir" && QT_QPA_PLATFORM=offscreen exec ./veskar-mc) >"$dir/program.out" 2>&1 &
+prog_pid=$!
+
+tick="$(getconf CLK_TCK)"
+cpu_seconds() { awk -v t="$tick" '{ sub(/^.*\) /, ""); printf "%.2f", ($12 + $13) / t }' "/proc/$1/stat"; }
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+stat_of() { awk -F= -v k="$1" '$1 == k { print $2 }' "$dir/sim.stats" 2>/dev/null || true; }
+alive() { kill -0 "$prog_pid" 2>/dev/null; }
+whole() { "$check" config "$dir/config.txt" >/dev/null && "$check" log "$dir/Logfile.txt" >/dev/null; }
+failed=""
+fail() { failed="$1"; echo "soak: FAILED: $1" >&2; }
+
+echo "soak: $seconds s, $family at $address, a fault every $gap exchanges, seed $seed, folder $dir"
+sleep "$warmup"
+alive || fail "the program ended during start-up"
+cpu0="$(cpu_seconds "$prog_pid" 2>/dev/null || echo 0)"
+rss0="$(rss_kb "$prog_pid" 2>/dev/null || echo 0)"
+answered0="$(stat_of answered)"
+start="$(date +%s)"
+next_report=60
+while [[ -z "$failed" ]]; do
+  now=$(( $(date +%s) - start ))
+  (( now >= seconds )) && break
+  sleep 5
+  alive || { fail "the program ended"; break; }
+  quiet="$(stat_of since_last_request)"
+  if awk -v q="${quiet:-0}" -v s="$stall" 'BEGIN { exit !(q > s) }'; then
+    fail "the program sent nothing for ${quiet} s"
+  fi
+  if (( now >= next_report )); then
+    next_report=$(( next_report + 60 ))
+    whole || fail "config.txt or Logfile.txt is torn"
+    printf 'soak: %5d s  exchanges %s  faults %s  recovered %s  outstanding %s  cpu %s s  rss %s kB\n' \
+      "$now" "$(stat_of answered)" "$(stat_of faults)" "$(stat_of recovered_faults)" "$(stat_of outstanding)" \
+      "$(cpu_seconds "$prog_pid")" "$(rss_kb "$prog_pid")"
+  fi
+done
+wall=$(( $(date +%s) - start ))
+
+cpu1="$(cpu_seconds "$prog_pid" 2>/dev/null || echo 0)"
+rss1="$(rss_kb "$prog_pid" 2>/dev/null || echo 0)"
+# The end: SIGTERM runs the program's own exit, which saves the settings and logs the banner.
+exit_code="none"
+if alive; then
+  kill -TERM "$prog_pid"
+  for _ in $(seq 100); do alive || break; sleep 0.1; done
+  if alive; then fail "the program did not exit on SIGTERM"; else
+    set +e; wait "$prog_pid"; exit_code=$?; set -e
+    prog_pid=""
+    [[ "$exit_code" == 0 ]] || fail "the program exited with $exit_code"
+  fi
+fi
+kill -TERM "$sim_pid" 2>/dev/null || true
+wait "$sim_pid" 2>/dev/null || true
+sim_pid=""
+whole || fail "config.txt or Logfile.txt is torn after the exit"
+grep -q "M&C software Exit" "$dir/Logfile.txt" || fail "the exit banner is not in the log"
+
+answered="$(stat_of answered)"
+faults_total="$(stat_of faults)"
+recovered="$(stat_of recovered_faults)"
+outstanding="$(stat_of outstanding)"
+# Every fault is followed by the poll cycle moving on again; only a run of faults in the last
+# few exchanges may still be waiting for it.
+(( ${answered:-0} > ${answered0:-0} )) || fail "no exchanges were made"
+(( ${outstanding:-0} <= 3 )) || fail "$outstanding faults were not recovered from"
+
+echo "== soak result: ${failed:-PASSED}"
+printf '  wall time            %d s (after %d s of start-up)\n' "$wall" "$warmup"
+printf '  exchanges            %s (%s clean), %s requests on the line\n' "$answered" "$(stat_of clean)" "$(stat_of requests)"
+printf '  faults injected      %s:' "$faults_total"
+for k in silent late checksum code address noise truncated burst vanish; do printf ' %s %s' "$k" "$(stat_of "fault_$k")"; done
+printf '\n  recoveries           %s runs of faults, %s of %s faults recovered, %s outstanding at the end\n' \
+  "$(stat_of recoveries)" "$recovered" "$faults_total" "$outstanding"
+printf '  longest recovery     %s s\n' "$(stat_of longest_recovery)"
+printf '  pty renewals         %s (vanished device)\n' "$(stat_of renewals)"
+printf '  processor time       %s s at the start, %s s at the end: %s s over %d s of polling (%s%%)\n' "$cpu0" "$cpu1" \
+  "$(awk -v a="$cpu0" -v b="$cpu1" 'BEGIN { printf "%.2f", b - a }')" "$wall" \
+  "$(awk -v a="$cpu0" -v b="$cpu1" -v w="$wall" 'BEGIN { printf "%.3f", (w > 0 ? 100 * (b - a) / w : 0) }')"
+printf '  resident memory      %s kB at the start, %s kB at the end\n' "$rss0" "$rss1"
+printf '  exit on SIGTERM      %s; config.txt and Logfile.txt whole\n' "$exit_code"
+printf '  folder               %s (kept)\n' "$dir"
+trap - EXIT
+cleanup
+[[ -z "$failed" ]]

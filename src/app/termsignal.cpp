@@ -1,0 +1,53 @@
+#include "app/termsignal.h"
+
+#include <QSocketNotifier>
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vmc {
+
+namespace {
+
+int gPipe[2] = {-1, -1};
+struct sigaction gPrevious {};
+
+// All a signal handler may safely do: one write.
+void onSignal(int) {
+    const char c = 'T';
+    [[maybe_unused]] const ssize_t n = ::write(gPipe[1], &c, 1);
+}
+
+}  // namespace
+
+TerminateSignal::TerminateSignal(std::function<void()> onTerminate, QObject* parent)
+    : QObject(parent), onTerminate_(std::move(onTerminate)) {
+    if (gPipe[0] >= 0 || ::pipe2(gPipe, O_NONBLOCK | O_CLOEXEC) != 0) return;
+    notifier_ = new QSocketNotifier(gPipe[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] { onReadable(); });
+    struct sigaction sa {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, &gPrevious);
+}
+
+TerminateSignal::~TerminateSignal() {
+    if (!notifier_) return;
+    sigaction(SIGTERM, &gPrevious, nullptr);
+    delete notifier_;
+    ::close(gPipe[0]);
+    ::close(gPipe[1]);
+    gPipe[0] = gPipe[1] = -1;
+}
+
+void TerminateSignal::onReadable() {
+    char buf[64];
+    bool signalled = false;
+    while (::read(gPipe[0], buf, sizeof buf) > 0) signalled = true;
+    if (signalled && onTerminate_) onTerminate_();
+}
+
+}  // namespace vmc

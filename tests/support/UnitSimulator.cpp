@@ -1,0 +1,442 @@
+#include "support/UnitSimulator.h"
+
+#include "comm/frame.h"
+
+#include <QByteArrayList>
+
+#include <algorithm>
+#include <iterator>
+
+namespace vmc::test {
+
+namespace {
+
+constexpr char kCR = '\r';
+// Longer than any frame the program builds: past this without a CR it was no frame.
+constexpr qsizetype kLongestFrame = 128;
+// A retry follows a refused answer at once; a new pass comes with the poll interval.
+constexpr double kRetryWindow = 1.5;
+
+const char* const kFaultNames[kFaultKinds] = {"none",    "silent", "late",      "checksum", "code",
+                                              "address", "noise",  "truncated", "burst",    "vanish"};
+
+// Minimum reply lengths of the program's poll queries per family, so every answer is long
+// enough; a reply of length L carries L - 13 data characters.
+struct LengthRow {
+    const char* families;
+    const char* code;
+    int minLength;
+};
+const LengthRow kUnitLengths[] = {
+    {"VEK1585", "MN", 40},
+    {"VEK1585", "SN", 40},
+    {"VEK1585", "VE", 21},
+    {"VEK1585", "DA", 23},
+    {"VEK1585", "AS", 31},
+    {"KUKWF ECKWF FCKWF None", "RD", 43},
+    {"KUKWF ECKWF FCKWF None", "AF", 25},
+    {"KUKWF ECKWF FCKWF None", "VE", 21},
+    {"KUKWF ECKWF FCKWF None", "AD", 35},
+    {"ECKWF", "DA", 35},
+    {"KUKWF FCKWF None", "DA", 23},
+    {"KUKWF ECKWF FCKWF None", "AS", 31},
+    {"JUV", "VE", 23},
+    {"JUV", "AP", 37},
+    {"JUV", "EQ", 45},
+    {"JUV", "AF", 21},
+    {"JUV", "MS", 37},
+    {"JUV", "AD", 29},
+    {"JUV", "DA", 25},
+    {"JUV", "AS", 27},
+    {"BUC", "VE", 20},
+    {"BUC", "MS", 37},
+    {"BUC", "AD", 29},
+    {"BUC", "DA", 21},
+    {"BUC", "AS", 21},
+    {"GOF", "VE", 21},
+    {"GOF", "AF", 17},
+    {"GOF", "AS", 17},
+    {"RUX", "VE", 21},
+    {"RUX", "MN", 41},
+    {"RUX", "SN", 41},
+    {"RUX", "AF", 25},
+    {"RUX", "DA", 23},
+    {"RUX", "AS", 31},
+};
+// Boosters and SSPAs: the poll queries and the reading commands.
+const LengthRow kBoosterLengths[] = {
+    {"", "BS", 17}, {"", "RF", 17}, {"", "RA", 17}, {"", "BD", 23},
+    {"", "BV", 19}, {"", "BT", 41}, {"", "BL", 41}, {"", "RO", 23},
+};
+
+bool listed(const char* families, const QString& family) {
+    const QByteArray f = family.toLatin1();
+    for (const QByteArray& w : QByteArray(families).split(' '))
+        if (w == f) return true;
+    return false;
+}
+
+// Data characters of a reply: 0 for a command's plain echo.
+int dataLength(const LengthRow* rows, size_t n, const QString& family, const QByteArray& code) {
+    for (size_t i = 0; i < n; ++i)
+        if (code == rows[i].code && (!*rows[i].families || listed(rows[i].families, family)))
+            return rows[i].minLength - 13;
+    return 0;
+}
+
+// `text` filled with "0" or cut to exactly `n` characters.
+QByteArray fit(QByteArray text, int n) {
+    if (text.size() > n) return text.left(n);
+    return text + QByteArray(n - text.size(), '0');
+}
+
+QByteArray hex2(int v) { return QByteArray::number(v & 0xFF, 16).toUpper().rightJustified(2, '0'); }
+QByteArray hex4(int v) { return QByteArray::number(v & 0xFFFF, 16).toUpper().rightJustified(4, '0'); }
+// A text as two hex digits per character, blank-padded to `chars` characters.
+QByteArray hexText(const QByteArray& text, int chars) {
+    return text.leftJustified(chars, ' ', true).toHex().toUpper();
+}
+
+bool checksumRight(const QByteArray& frame) {
+    const qsizetype len = frame.size();
+    return len >= 12 && chksummer(frame.mid(1, len - 4) + kCR) == frame.mid(len - 3, 2);
+}
+
+// The unit address a booster's address is made from: a CKWF letter stands for its place in the
+// alphabet.
+QByteArray unitNumber(const QByteArray& address) {
+    if (address.size() == 1 && address[0] >= 'A' && address[0] <= 'Z')
+        return QByteArray::number(address[0] - 'A' + 1).rightJustified(3, '0');
+    return address;
+}
+
+QByteArray boosterOf(const QByteArray& unitAddress) { return "8" + unitNumber(unitAddress).right(2); }
+
+}  // namespace
+
+const char* FaultName(Fault f) { return kFaultNames[static_cast<int>(f)]; }
+
+std::optional<Fault> FaultFromName(const QByteArray& name) {
+    for (int i = 0; i < kFaultKinds; ++i)
+        if (name == kFaultNames[i]) return static_cast<Fault>(i);
+    return std::nullopt;
+}
+
+UnitSimulator::UnitSimulator(Options o)
+    : o_(std::move(o)), address_(o_.address), boosterAddress_(boosterOf(o_.address)), rng_(o_.seed) {}
+
+void UnitSimulator::queueFault(Fault f, int times) {
+    for (int i = 0; i < times; ++i) queued_.push_back(f);
+}
+
+void UnitSimulator::setRandomFaults(int minGap, int maxGap, std::vector<Fault> kinds) {
+    minGap_ = std::max(0, minGap);
+    maxGap_ = std::max(minGap_, maxGap);
+    randomKinds_ = std::move(kinds);
+    untilFault_ = std::uniform_int_distribution<int>(minGap_, maxGap_)(rng_);
+}
+
+void UnitSimulator::clearFaults() {
+    queued_.clear();
+    forever_.reset();
+    randomKinds_.clear();
+    untilFault_ = -1;
+}
+
+std::vector<Answer> UnitSimulator::feed(const QByteArray& bytes, double now) {
+    pending_ += bytes;
+    std::vector<Answer> out;
+    while (auto r = nextRequest()) {
+        ++stats_.requests;
+        requests_.push_back(*r);
+        if (r->device == Device::None) {
+            ++stats_.unaddressed;
+            continue;
+        }
+        if (!present_) {
+            ++stats_.whileAway;
+            continue;
+        }
+        if (r->device == Device::Unit) noteProgress(*r, now);
+        Answer a = answer(*r);
+        if (a.fault == Fault::None) {
+            if (r->device == Device::Unit) {
+                lastCleanUnit_ = r->text;
+                lastCleanAt_ = now;
+            }
+        } else {
+            if (stats_.outstanding == 0) runStart_ = now;
+            ++stats_.outstanding;
+            lastCleanUnit_.clear();
+        }
+        out.push_back(std::move(a));
+    }
+    return out;
+}
+
+std::optional<Request> UnitSimulator::nextRequest() {
+    while (!pending_.isEmpty()) {
+        const char c = pending_[0];
+        if (c == 'G') {
+            const qsizetype cr = pending_.indexOf(kCR);
+            if (cr < 0) {
+                if (pending_.size() <= kLongestFrame) return std::nullopt;
+                pending_.remove(0, 1);
+                continue;
+            }
+            Request r;
+            r.kind = Request::Frame;
+            r.text = pending_.left(cr + 1);
+            pending_.remove(0, cr + 1);
+            r.dest = r.text.mid(4, 3);
+            r.code = r.text.mid(7, 2);
+            // A real unit ignores a frame it cannot trust; the opening request gets no answer.
+            if (!checksumRight(r.text) || r.code == "NO") return r;
+            if (r.dest == address_ || (r.dest == "000" && o_.family != QLatin1String("CKWF")))
+                r.device = Device::Unit;
+            else if (o_.booster && r.dest == boosterAddress_)
+                r.device = Device::Booster;
+            return r;
+        }
+        if (c == 'V' || c == 'Q') {
+            // "VVVVV" for the RCU, "QQQQ" and a letter for a CKWF unit; wait while it may still
+            // become one.
+            const QByteArray run(c == 'V' ? 5 : 4, c);
+            const qsizetype have = std::min<qsizetype>(pending_.size(), run.size());
+            if (pending_.left(have) == run.left(have)) {
+                if (pending_.size() < 5) return std::nullopt;
+                Request r;
+                r.text = pending_.left(5);
+                pending_.remove(0, 5);
+                if (c == 'V') {
+                    r.kind = Request::RcuQuery;
+                    if (o_.rcu) r.device = Device::Rcu;
+                } else {
+                    r.kind = Request::CkwfQuery;
+                    r.dest = r.text.mid(4, 1);
+                    if (o_.family == QLatin1String("CKWF") && r.dest == address_) r.device = Device::Unit;
+                }
+                return r;
+            }
+        }
+        // Lead-in CRs and "xxxxx", the CR or "YYY" that ends garbage, and the CKWF line's raw
+        // commands, which want no answer.
+        pending_.remove(0, 1);
+    }
+    return std::nullopt;
+}
+
+void UnitSimulator::noteProgress(const Request& r, double now) {
+    if (lastCleanUnit_.isEmpty()) return;
+    const bool movedOn = r.text != lastCleanUnit_ || now - lastCleanAt_ > kRetryWindow;
+    lastCleanUnit_.clear();
+    if (!movedOn) return;
+    ++stats_.accepted;
+    if (stats_.outstanding == 0) return;
+    ++stats_.recoveries;
+    stats_.recoveredFaults += stats_.outstanding;
+    stats_.outstanding = 0;
+    stats_.longestRecovery = std::max(stats_.longestRecovery, lastCleanAt_ - runStart_);
+}
+
+Answer UnitSimulator::answer(const Request& r) {
+    ++stats_.answered;
+    const QByteArray clean = cleanAnswer(r);
+    // A new address takes effect with the answer, which already comes from it.
+    if (r.kind == Request::Frame && (r.code == "ID" || r.code == "BI")) {
+        const QByteArray wanted = QByteArray::fromHex(r.text.mid(10, 6));
+        if (wanted.size() == 3) {
+            if (r.code == "ID") {
+                address_ = wanted;
+                boosterAddress_ = boosterOf(wanted);
+            } else {
+                boosterAddress_ = wanted;
+            }
+        }
+    }
+    const Fault f = pickFault(r);
+    if (f == Fault::None) {
+        ++stats_.clean;
+        return {clean, o_.replyDelay};
+    }
+    ++stats_.faults;
+    ++stats_.byKind[static_cast<int>(f)];
+    switch (f) {
+    case Fault::Silent: return {{}, 0, f};
+    case Fault::Vanish: return {{}, 0, f, o_.vanishSeconds};
+    case Fault::Late: return {clean, o_.lateDelay, f};
+    default: return {spoil(f, r, clean), o_.replyDelay, f};
+    }
+}
+
+bool UnitSimulator::applies(Fault f, const Request& r) const {
+    if (r.kind == Request::Frame) return true;
+    if (f == Fault::WrongChecksum) return false;  // unframed answers carry none
+    if (f == Fault::OtherAddress) return r.kind == Request::CkwfQuery;
+    return true;
+}
+
+Fault UnitSimulator::pickFault(const Request& r) {
+    if (!queued_.empty()) {
+        if (!applies(queued_.front(), r)) return Fault::None;  // waits for an answer it fits
+        const Fault f = queued_.front();
+        queued_.pop_front();
+        return f;
+    }
+    if (forever_ && applies(*forever_, r)) return *forever_;
+    if (untilFault_ < 0 || randomKinds_.empty()) return Fault::None;
+    if (untilFault_ > 0) {
+        --untilFault_;
+        return Fault::None;
+    }
+    std::vector<Fault> fit;
+    for (Fault f : randomKinds_)
+        if (applies(f, r)) fit.push_back(f);
+    if (fit.empty()) return Fault::None;
+    untilFault_ = std::uniform_int_distribution<int>(minGap_, maxGap_)(rng_);
+    return fit[std::uniform_int_distribution<size_t>(0, fit.size() - 1)(rng_)];
+}
+
+QByteArray UnitSimulator::spoil(Fault f, const Request& r, const QByteArray& clean) {
+    auto pick = [this](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); };
+    const bool framed = r.kind == Request::Frame;
+    switch (f) {
+    case Fault::WrongChecksum: {
+        QByteArray out = clean;
+        const int sum = clean.mid(clean.size() - 3, 2).toInt(nullptr, 16);
+        out.replace(clean.size() - 3, 2, hex2(sum + 1));
+        return out;
+    }
+    case Fault::WrongCode: {
+        if (!framed) {
+            QByteArray out = clean;
+            out[0] = r.kind == Request::RcuQuery ? 'J' : 'T';
+            return out;
+        }
+        // Another code, the frame otherwise intact: "AS" becomes "BS", "ZZ" becomes "AZ".
+        QByteArray body = clean.mid(1, clean.size() - 4);
+        body[6] = body[6] >= 'Z' ? 'A' : char(body[6] + 1);
+        return "G" + body + chksummer(body + kCR) + kCR;
+    }
+    case Fault::OtherAddress: {
+        if (!framed) {
+            QByteArray out = clean;
+            const char letter = r.dest.isEmpty() ? 'A' : r.dest[0];
+            out[out.size() - 1] = letter == 'Z' ? 'Y' : char(letter + 1);
+            return out;
+        }
+        QByteArray body = clean.mid(1, clean.size() - 4);
+        body.replace(0, 3, otherAddress(body.left(3)));
+        return "G" + body + chksummer(body + kCR) + kCR;
+    }
+    case Fault::NoiseBefore: {
+        const char start = framed ? 'G' : r.kind == Request::RcuQuery ? 'H' : 'S';
+        return noise(pick(1, 6), start) + clean;
+    }
+    case Fault::Truncated: return clean.left(pick(1, std::max<int>(1, int(clean.size()) - 1)));
+    case Fault::RandomBurst: {
+        QByteArray out(pick(16, 200), '\0');
+        for (char& c : out) c = static_cast<char>(pick(0, 255));
+        return out;
+    }
+    default: return clean;
+    }
+}
+
+QByteArray UnitSimulator::noise(int n, char avoid) {
+    // No letters: they could pass for a start character or a CKWF unit's letter.
+    static const char kNoise[] = "#$%&*+-./:;<=>?@!0123456789 ";
+    QByteArray out;
+    while (out.size() < n) {
+        const char c = kNoise[std::uniform_int_distribution<size_t>(0, sizeof kNoise - 2)(rng_)];
+        if (c != avoid) out += c;
+    }
+    return out;
+}
+
+QByteArray UnitSimulator::otherAddress(const QByteArray& own) const {
+    bool ok = false;
+    const int n = own.toInt(&ok);
+    if (!ok) return "998";
+    for (int step = 1;; ++step) {
+        const QByteArray a = QByteArray::number((n + step) % 1000).rightJustified(3, '0');
+        if (a != address_ && a != boosterAddress_ && a != "000") return a;
+    }
+}
+
+QByteArray UnitSimulator::cleanAnswer(const Request& r) const {
+    switch (r.device) {
+    case Device::None: return {};
+    case Device::Rcu: return rcuReply();
+    case Device::Unit:
+        if (r.kind == Request::CkwfQuery) return ckwfReply(r.dest[0]);
+        break;
+    case Device::Booster: break;
+    }
+    const QByteArray host = r.text.mid(1, 3);
+    QByteArray from = r.device == Device::Unit ? address_ : boosterAddress_;
+    if (r.code == "ID" || r.code == "BI") {
+        const QByteArray wanted = QByteArray::fromHex(r.text.mid(10, 6));
+        if (wanted.size() == 3) from = wanted;
+    }
+    const QByteArray data = r.device == Device::Unit ? unitData(r.code, r.text) : boosterData(r.code);
+    return framedReply(from, host, r.code, data);
+}
+
+QByteArray UnitSimulator::framedReply(const QByteArray& from, const QByteArray& host, const QByteArray& code,
+                                      const QByteArray& data) const {
+    QByteArray body = from + host + code;
+    if (!data.isEmpty()) body += char('0' + data.size()) + data;
+    return "G" + body + chksummer(body + kCR) + kCR;
+}
+
+QByteArray UnitSimulator::unitData(const QByteArray& code, const QByteArray& request) const {
+    const int n = dataLength(kUnitLengths, std::size(kUnitLengths), o_.family, code);
+    if (n <= 0) return {};
+    ++readings_;
+    const QByteArray model = "SIM" + o_.family.toLatin1();
+    const QByteArray serial = "SN" + unitNumber(address_) + "0042";
+    if (code == "VE")  // configuration byte (IF 140 MHz), version "01.2", JUV step divisor
+        return fit(hex2(0x10) + QByteArray("012").toHex().toUpper() + hex2(4), n);
+    if (code == "AF")  // transmit channel, not used, receive channel
+        return fit(hex4(0x00A0) + "0000" + hex4(0x0140), n);
+    if (code == "DA") {  // attenuations, then two temperature counts that drift a little
+        const int t = temperature_ + int(readings_ / 16 % 5) - 2;
+        return fit("2814" + hex2(t) + hex2(t + 20) + "6E", n);
+    }
+    if (code == "AD") return fit("0064963380FF80336699CC", n);
+    if (code == "AS") return fit("00", n);
+    if (code == "MN") return fit(hexText(model, 14), n);
+    if (code == "SN") return fit(hexText(serial, 14), n);
+    if (code == "MS") return fit(hexText(model, 6) + hexText(serial.right(6), 6), n);
+    if (code == "RD") {  // memory reads of model, model number and serial number
+        const QByteArray at = request.mid(10, 4);
+        return fit(hexText(at == "B680" ? serial : model, 14), n);
+    }
+    if (code == "AP" || code == "EQ") return fit("0A141E28", n);
+    return fit({}, n);
+}
+
+QByteArray UnitSimulator::boosterData(const QByteArray& code) const {
+    const int n = dataLength(kBoosterLengths, std::size(kBoosterLengths), o_.family, code);
+    if (n <= 0) return {};
+    if (code == "BV") return fit("00" + QByteArray("012").toHex().toUpper(), n);
+    if (code == "BD") return fit("64" + hex2(temperature_), n);
+    if (code == "BT" || code == "BL") return fit(hexText("SIMBOOSTER", 14), n);
+    return fit("0100", n);
+}
+
+QByteArray UnitSimulator::rcuReply() const {
+    // Path status: both paths of both units OK, remote control, automatic switching; then the
+    // active path byte. No "H" in between, so only the trailer ends it.
+    return QByteArray("H") + char(0x5F) + '0' + char(0x21) + "HHHH";
+}
+
+QByteArray UnitSimulator::ckwfReply(char letter) const {
+    // "S", seven status bytes (no letters among them: the unit's letter ends the reply), the
+    // unit's letter.
+    static const char kStatus[7] = {char(0x8F), 0x10, 0x20, 0x01, 0x40, 0x05, 0x06};
+    return QByteArray("S") + QByteArray(kStatus, 7) + letter;
+}
+
+}  // namespace vmc::test

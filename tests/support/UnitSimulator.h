@@ -1,0 +1,153 @@
+#pragma once
+// A scripted line of devices for tests and for the soak: a unit of any family at any address,
+// its booster ("8" and the last two characters of the unit's address), and an RCU. It reads what
+// the program writes, answers every poll query and command meant for one of its devices with a
+// well-formed, checksummed reply (the RCU's "H".."HHHH" text, the CKWF line's binary status), and
+// on request spoils answers with the faults a real line shows. It keeps no clock and does no I/O:
+// a line driver (SimUnitLine in virtual time, PtyUnitLine on a pty) delivers the answers.
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace vmc::test {
+
+enum class Fault {
+    None,
+    Silent,         // no answer
+    Late,           // the answer, after the program's time-out
+    WrongChecksum,  // framed answers: the checksum is off by one
+    WrongCode,      // another command code echoed (the wrong start character for unframed ones)
+    OtherAddress,   // from another unit
+    NoiseBefore,    // a few stray characters before the start
+    Truncated,      // the answer cut short, without its end
+    RandomBurst,    // random bytes instead of the answer
+    Vanish,         // the device goes away for a while (the port or pty disappears) and comes back
+};
+inline constexpr int kFaultKinds = 10;
+inline constexpr std::array<Fault, 9> kEveryFault{Fault::Silent,      Fault::Late,       Fault::WrongChecksum,
+                                                  Fault::WrongCode,   Fault::OtherAddress, Fault::NoiseBefore,
+                                                  Fault::Truncated,   Fault::RandomBurst,  Fault::Vanish};
+// "silent", "late", "checksum", "code", "address", "noise", "truncated", "burst", "vanish".
+const char* FaultName(Fault f);
+std::optional<Fault> FaultFromName(const QByteArray& name);
+
+// Who on the line a request is for.
+enum class Device { None, Unit, Booster, Rcu };
+
+struct Request {
+    enum Kind { Frame, RcuQuery, CkwfQuery } kind = Frame;
+    QByteArray text;  // the frame from "G" to CR, or the raw query
+    QByteArray dest;  // frame: characters 5-7; CKWF query: the letter
+    QByteArray code;  // frame: characters 8-9
+    Device device = Device::None;
+};
+
+struct Answer {
+    QByteArray bytes;     // what goes back on the line; empty for none
+    double delaySeconds;  // after the request's last character
+    Fault fault = Fault::None;
+    double vanishSeconds = 0;  // Vanish: how long the device stays away
+};
+
+class UnitSimulator {
+public:
+    struct Options {
+        QString family = QStringLiteral("KUKWF");  // "CKWF" takes a letter address
+        QByteArray address = "001";
+        bool booster = false;
+        bool rcu = false;
+        double replyDelay = 0.02;    // a unit's usual turnaround
+        double lateDelay = 1.7;      // past the longest reply time-out the program uses
+        double vanishSeconds = 3;
+        uint32_t seed = 1;
+    };
+
+    explicit UnitSimulator(Options o);
+
+    // Bytes as they leave the program, at `now` seconds on the driver's clock; every complete
+    // request meant for a device here gets an answer (which may be a fault's).
+    std::vector<Answer> feed(const QByteArray& bytes, double now = 0);
+
+    // The answer a healthy device gives; empty when nothing here answers it.
+    QByteArray cleanAnswer(const Request& r) const;
+
+    // Faults: queued ones apply first, one per answer; then, in random mode, one after every
+    // `minGap` to `maxGap` clean answers, chosen from `kinds` (every kind by default).
+    void queueFault(Fault f, int times = 1);
+    void setFaultForEver(Fault f) { forever_ = f; }
+    void setRandomFaults(int minGap, int maxGap, std::vector<Fault> kinds = {kEveryFault.begin(), kEveryFault.end()});
+    void clearFaults();
+
+    // While away (vanished) nothing is answered.
+    void setPresent(bool present) { present_ = present; }
+    bool present() const { return present_; }
+
+    QByteArray address() const { return address_; }
+    QByteArray boosterAddress() const { return boosterAddress_; }
+    const Options& options() const { return o_; }
+    const std::vector<Request>& requests() const { return requests_; }
+
+    struct Stats {
+        int64_t requests = 0;     // every query and command read off the line
+        int64_t answered = 0;     // meant for a device here, while present
+        int64_t clean = 0;        // answered without a fault
+        int64_t faults = 0;
+        std::array<int64_t, kFaultKinds> byKind{};
+        int64_t unaddressed = 0;  // for nobody here (the opening request, other addresses)
+        int64_t whileAway = 0;    // arrived while the device had vanished
+        // The program took a clean unit answer when its next request to the unit is another
+        // one, or the same one as a new pass (not a retry at once).
+        int64_t accepted = 0;
+        int64_t recoveries = 0;       // runs of faults ended by an accepted answer
+        int64_t recoveredFaults = 0;  // the faults in those runs
+        int64_t outstanding = 0;      // faults since the last accepted answer
+        double longestRecovery = 0;   // seconds from a run's first fault to its accepted answer
+    };
+    const Stats& stats() const { return stats_; }
+
+private:
+    std::optional<Request> nextRequest();
+    Answer answer(const Request& r);
+    Fault pickFault(const Request& r);
+    bool applies(Fault f, const Request& r) const;
+    QByteArray spoil(Fault f, const Request& r, const QByteArray& clean);
+    void noteProgress(const Request& r, double now);
+    QByteArray unitData(const QByteArray& code, const QByteArray& request) const;
+    QByteArray boosterData(const QByteArray& code) const;
+    QByteArray framedReply(const QByteArray& from, const QByteArray& host, const QByteArray& code,
+                           const QByteArray& data) const;
+    QByteArray rcuReply() const;
+    QByteArray ckwfReply(char letter) const;
+    QByteArray otherAddress(const QByteArray& own) const;
+    QByteArray noise(int n, char avoid);
+
+    Options o_;
+    QByteArray address_;
+    QByteArray boosterAddress_;
+    QByteArray pending_;
+    bool present_ = true;
+    std::vector<Request> requests_;
+    std::deque<Fault> queued_;
+    std::optional<Fault> forever_;
+    std::vector<Fault> randomKinds_;
+    int minGap_ = 0, maxGap_ = 0, untilFault_ = -1;
+    std::mt19937 rng_;
+    Stats stats_;
+    // Progress: the last clean unit answer and when it went out; when the current run of
+    // faults began.
+    QByteArray lastCleanUnit_;
+    double lastCleanAt_ = 0;
+    double runStart_ = 0;
+    // Slowly moving readings, so that a reader sees changes.
+    mutable int temperature_ = 90;
+    mutable uint32_t readings_ = 0;
+};
+
+}  // namespace vmc::test

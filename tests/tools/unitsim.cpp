@@ -1,0 +1,199 @@
+// vmc-unitsim: plays a unit (with its booster and an RCU if asked) on a pty that a program
+// folder's COMN link points to, with faults chosen on the command line, until it is told to
+// stop. Used by the soak test; handy by hand too:
+//
+//   vmc-unitsim --folder build/bin --family KUKWF --address 001 --random-faults 3-8
+//
+// Options:
+//   --folder DIR            program folder for the COMN link (required)
+//   --port N                the link's number, COM1 by default
+//   --family NAME           device family, "KUKWF" by default; "CKWF" takes a letter address
+//   --address A             the unit's address, "001" by default
+//   --booster, --rcu        also play the unit's booster, an RCU
+//   --fault NAME[:N]        spoil the next N answers (all of them without N); names: silent,
+//                           late, checksum, code, address, noise, truncated, burst, vanish
+//   --random-faults MIN-MAX a fault after every MIN to MAX answers
+//   --faults a,b,...        the kinds random mode chooses from (all by default)
+//   --vanish-seconds S      how long a vanished device stays away (3)
+//   --late-seconds S        how late a late answer comes (1.7)
+//   --seconds S             stop after S seconds (otherwise at SIGTERM or SIGINT)
+//   --seed N                random seed
+//   --stats FILE            rewritten every second with the counts, "key=value" lines
+//   --log FILE              one line per request and what it got
+#include "support/PtyUnitLine.h"
+#include "support/UnitSimulator.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+using namespace vmc::test;
+
+namespace {
+
+volatile std::sig_atomic_t gStop = 0;
+void onSignal(int) { gStop = 1; }
+
+[[noreturn]] void usage(const char* why) {
+    std::fprintf(stderr, "vmc-unitsim: %s (see the head of tests/tools/unitsim.cpp)\n", why);
+    std::exit(2);
+}
+
+struct Args {
+    QString folder;
+    int port = 1;
+    UnitSimulator::Options sim;
+    std::optional<Fault> fault;
+    int faultTimes = -1;
+    int minGap = -1, maxGap = -1;
+    std::vector<Fault> kinds{kEveryFault.begin(), kEveryFault.end()};
+    double seconds = -1;
+    QString stats;
+    QString log;
+};
+
+double number(const char* text, const char* what) {
+    bool ok = false;
+    const double v = QByteArray(text).toDouble(&ok);
+    if (!ok || v < 0) usage(what);
+    return v;
+}
+
+Args parse(int argc, char** argv) {
+    Args a;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray opt = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) usage("an option lacks its value");
+            return argv[++i];
+        };
+        if (opt == "--folder") a.folder = QString::fromLocal8Bit(value());
+        else if (opt == "--port") a.port = int(number(value(), "bad --port"));
+        else if (opt == "--family") a.sim.family = QString::fromLatin1(value());
+        else if (opt == "--address") a.sim.address = value();
+        else if (opt == "--booster") a.sim.booster = true;
+        else if (opt == "--rcu") a.sim.rcu = true;
+        else if (opt == "--vanish-seconds") a.sim.vanishSeconds = number(value(), "bad --vanish-seconds");
+        else if (opt == "--late-seconds") a.sim.lateDelay = number(value(), "bad --late-seconds");
+        else if (opt == "--seconds") a.seconds = number(value(), "bad --seconds");
+        else if (opt == "--seed") a.sim.seed = uint32_t(number(value(), "bad --seed"));
+        else if (opt == "--stats") a.stats = QString::fromLocal8Bit(value());
+        else if (opt == "--log") a.log = QString::fromLocal8Bit(value());
+        else if (opt == "--fault") {
+            const QList<QByteArray> parts = QByteArray(value()).split(':');
+            a.fault = FaultFromName(parts[0]);
+            if (!a.fault || *a.fault == Fault::None) usage("unknown fault");
+            if (parts.size() > 1) a.faultTimes = int(number(parts[1].constData(), "bad fault count"));
+        } else if (opt == "--random-faults") {
+            const QList<QByteArray> parts = QByteArray(value()).split('-');
+            if (parts.size() != 2) usage("--random-faults wants MIN-MAX");
+            a.minGap = int(number(parts[0].constData(), "bad gap"));
+            a.maxGap = int(number(parts[1].constData(), "bad gap"));
+        } else if (opt == "--faults") {
+            a.kinds.clear();
+            for (const QByteArray& n : QByteArray(value()).split(',')) {
+                const auto f = FaultFromName(n);
+                if (!f || *f == Fault::None) usage("unknown fault");
+                a.kinds.push_back(*f);
+            }
+        } else {
+            usage("unknown option");
+        }
+    }
+    if (a.folder.isEmpty()) usage("--folder is required");
+    return a;
+}
+
+QByteArray statsText(const UnitSimulator& sim, const PtyUnitLine& line, double sinceRequest) {
+    const auto& s = sim.stats();
+    QByteArray out;
+    auto put = [&](const char* key, double v) { out += QByteArray(key) + '=' + QByteArray::number(v) + '\n'; };
+    put("seconds", line.seconds());
+    put("requests", double(s.requests));
+    put("answered", double(s.answered));
+    put("clean", double(s.clean));
+    put("faults", double(s.faults));
+    for (Fault f : kEveryFault) put((QByteArray("fault_") + FaultName(f)).constData(), double(s.byKind[int(f)]));
+    put("unaddressed", double(s.unaddressed));
+    put("while_away", double(s.whileAway));
+    put("accepted", double(s.accepted));
+    put("recoveries", double(s.recoveries));
+    put("recovered_faults", double(s.recoveredFaults));
+    put("outstanding", double(s.outstanding));
+    put("longest_recovery", s.longestRecovery);
+    put("renewals", line.renewals());
+    put("since_last_request", sinceRequest);
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Args a = parse(argc, argv);
+    UnitSimulator sim(a.sim);
+    if (a.fault) {
+        if (a.faultTimes < 0) sim.setFaultForEver(*a.fault);
+        else sim.queueFault(*a.fault, a.faultTimes);
+    }
+    if (a.minGap >= 0) sim.setRandomFaults(a.minGap, a.maxGap, a.kinds);
+
+    PtyUnitLine line(sim, a.folder, a.port);
+    if (!line.ok()) {
+        std::fprintf(stderr, "vmc-unitsim: cannot open a pty or make the COM%d link in %s\n", a.port,
+                     qPrintable(a.folder));
+        return 1;
+    }
+    std::signal(SIGTERM, onSignal);
+    std::signal(SIGINT, onSignal);
+    std::printf("vmc-unitsim: %s at %s on %s (COM%d)\n", qPrintable(a.sim.family), a.sim.address.constData(),
+                qPrintable(line.slavePath()), a.port);
+    std::fflush(stdout);
+
+    QFile log(a.log);
+    if (!a.log.isEmpty() && !log.open(QIODevice::WriteOnly | QIODevice::Append)) usage("cannot write --log");
+    size_t logged = 0;
+    int64_t lastRequests = 0;
+    double lastRequestAt = 0, lastStats = -1;
+    while (!gStop && (a.seconds < 0 || line.seconds() < a.seconds)) {
+        line.step(0.05);
+        const double now = line.seconds();
+        if (sim.stats().requests != lastRequests) {
+            lastRequests = sim.stats().requests;
+            lastRequestAt = now;
+        }
+        if (log.isOpen()) {
+            for (; logged < sim.requests().size(); ++logged) {
+                const Request& r = sim.requests()[logged];
+                QByteArray text = r.text;
+                text.replace('\r', "<CR>");
+                log.write(QByteArray::number(now, 'f', 3) + ' ' + text + '\n');
+            }
+            log.flush();
+        }
+        if (!a.stats.isEmpty() && now - lastStats >= 1) {
+            lastStats = now;
+            QSaveFile f(a.stats);
+            if (f.open(QIODevice::WriteOnly)) {
+                f.write(statsText(sim, line, now - lastRequestAt));
+                f.commit();
+            }
+        }
+    }
+    const QByteArray final = statsText(sim, line, line.seconds() - lastRequestAt);
+    if (!a.stats.isEmpty()) {
+        QSaveFile f(a.stats);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(final);
+            f.commit();
+        }
+    }
+    std::fwrite(final.constData(), 1, size_t(final.size()), stdout);
+    return 0;
+}
