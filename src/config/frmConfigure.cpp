@@ -1,6 +1,7 @@
 #include "config/frmConfigure.h"
 
 #include "core/Context.h"
+#include "core/access.h"
 #include "core/MainState.h"
 #include "models/catalogue.h"
 
@@ -52,6 +53,24 @@ frmConfigure::frmConfigure(Context& ctx, QWidget* parent) : QWidget(parent), ctx
     labFirmware = new QLabel(this);
     labFirmware->setObjectName(QStringLiteral("labFirmware"));
     lblLNBModel = new QLabel(QStringLiteral("LNB Model:"), this);
+    auto rtsBox = [this](const char* name, const char* caption, const char* tip, void (frmConfigure::*click)()) {
+        auto* c = new QCheckBox(QLatin1String(caption), this);
+        c->setObjectName(QLatin1String(name));
+        c->setToolTip(QLatin1String(tip));
+        c->setChecked(true);
+        c->hide();  // the maintenance level shows them
+        connect(c, &QCheckBox::clicked, this, click);
+        return c;
+    };
+    chkUseRTS = rtsBox("chkUseRTS", "KWF Use RTS",
+                       "Set RTS before transmit data. Normally is Set, except under some circumstances",
+                       &frmConfigure::chkUseRTS_Click);
+    chkInvertRTSBetwKwfRcu = rtsBox("chkInvertRTSBetwKwfRcu", "Inv RTS for KWF/RCU",
+                                    "Set RTSEnabling for KWF and RCU to be totally opposite",
+                                    &frmConfigure::chkInvertRTSBetwKwfRcu_Click);
+    chkToggleRTSEnBetwnTxRx = rtsBox("chkToggleRTSEnBetwnTxRx", "Toggle RTSEn between Tx & Rx",
+                                     "Toggle RTSEnable between Tx and Rx operation",
+                                     &frmConfigure::chkToggleRTSEnBetwnTxRx_Click);
 
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("Driver Model:"), cmbDeviceModel);
@@ -62,6 +81,9 @@ frmConfigure::frmConfigure(Context& ctx, QWidget* parent) : QWidget(parent), ctx
     form->addRow(QStringLiteral("COM Port:"), cmbCommPort);
     form->addRow(QStringLiteral("Baud Rate:"), cmbBaudRate);
     form->addRow(labPower, labFirmware);
+    form->addRow(chkUseRTS);
+    form->addRow(chkInvertRTSBetwKwfRcu);
+    form->addRow(chkToggleRTSEnBetwnTxRx);
 
     // The LNB list shows only for an HXT driver model in a redundant system.
     cmbLNBModel->setVisible(false);
@@ -82,8 +104,30 @@ void frmConfigure::Form_Load() {
         selectLast(cmbLNBModel, st->mstrLNBModel);
         selectLast(cmbCommPort, QString::number(st->mnCommPort));
         selectLast(cmbBaudRate, st->mstrBaudRate);
+        chkUseRTS->setChecked(st->F_blnKWF_UseRTS);
+        chkInvertRTSBetwKwfRcu->setChecked(st->F_blnInvertRTSBetwKwfRcu);
+        chkToggleRTSEnBetwnTxRx->setChecked(st->F_blnToggleRTSEnBetwnTxRx);
     }
     hide();
+}
+
+void frmConfigure::writeAtOnce(QCheckBox* box, bool& setting) {
+    if (RequireAccess(ctx_, AccessLevel::Maintenance))
+        setting = box->isChecked();
+    else
+        box->setChecked(setting);
+}
+
+void frmConfigure::chkUseRTS_Click() {
+    if (ctx_.st) writeAtOnce(chkUseRTS, ctx_.st->F_blnKWF_UseRTS);
+}
+
+void frmConfigure::chkInvertRTSBetwKwfRcu_Click() {
+    if (ctx_.st) writeAtOnce(chkInvertRTSBetwKwfRcu, ctx_.st->F_blnInvertRTSBetwKwfRcu);
+}
+
+void frmConfigure::chkToggleRTSEnBetwnTxRx_Click() {
+    if (ctx_.st) writeAtOnce(chkToggleRTSEnBetwnTxRx, ctx_.st->F_blnToggleRTSEnBetwnTxRx);
 }
 
 }  // namespace vmc

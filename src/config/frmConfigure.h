@@ -34,6 +34,14 @@ public:
     QLineEdit* txtDeviceType = nullptr;  // read-only
     QCheckBox* chkAsymmetricSystem = nullptr;
     QCheckBox* chkRedundancySystem = nullptr;
+    // RTS handling of the serial line: each box writes its setting at once when clicked; they
+    // show at the maintenance level only.
+    QCheckBox* chkUseRTS = nullptr;
+    QCheckBox* chkInvertRTSBetwKwfRcu = nullptr;
+    QCheckBox* chkToggleRTSEnBetwnTxRx = nullptr;
+    void chkUseRTS_Click();
+    void chkInvertRTSBetwKwfRcu_Click();
+    void chkToggleRTSEnBetwnTxRx_Click();
     // Device-information panel.
     QLabel* labPower = nullptr;
     QLabel* labFirmware = nullptr;
@@ -44,6 +52,9 @@ public:
     int32_t menVEK1585 = 0;
 
 private:
+    // The box's setting follows the box when the maintenance level is in force; otherwise the
+    // box shows the setting again.
+    void writeAtOnce(QCheckBox* box, bool& setting);
     Context& ctx_;
 };
 

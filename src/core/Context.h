@@ -4,9 +4,11 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 
 class QLabel;
+class QWidget;
 
 namespace vmc {
 
@@ -19,6 +21,8 @@ struct RcuPanel;
 struct BoosterPanel;
 struct PollPanel;
 struct CommPanel;
+class clsSSPA;
+class clsOduSSPA;
 
 struct Context {
     Platform* platform = nullptr;
@@ -31,6 +35,18 @@ struct Context {
     PollPanel* poll = nullptr;        // polling controls and timers
     CommPanel* comm = nullptr;        // serial line's status box, lamps and links
     std::function<void()> repaintMain;  // repaint the main device window at once
+    QWidget* mainForm = nullptr;   // the main device window, for its caption and size
+    QWidget* frameForm = nullptr;  // the frame window, for its caption
+
+    // The SSPA model objects of Unit A (0) and Unit B (1); null until the main window has them.
+    std::array<clsSSPA*, 2> mobjSSPAUnit{};
+    std::array<clsOduSSPA*, 2> mobjOduSSPAUnit{};
+
+    // TEMPORARY until the poll scheduler and the transceiver join: start establishing the link
+    // (Enabling, L_blnReplaceRefreshWith_ReEstablish), and make an exchange still waiting for
+    // the previous partner give up (mbTerminateTX := true).
+    std::function<void(bool, bool)> EstablishingLink;
+    std::function<void()> TerminateTX;
 
     // The main window's status box txtStatus and unit-address box txtDeviceID.
     std::function<void(const QString&)> setStatusText;

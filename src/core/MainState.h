@@ -3,15 +3,18 @@
 // routine reads and changes through the context. Each subsystem declares its group of members
 // in core/state/; the record is their union, so a member is always spelled st.<name>.
 
+#include "core/state/AccessMembers.h"
 #include "core/state/CommMembers.h"
 #include "core/state/ControlMembers.h"
 #include "core/state/CoreMembers.h"
 #include "core/state/LogMembers.h"
 #include "core/state/ModelMembers.h"
 #include "core/state/SettingsMembers.h"
+#include "core/state/StatusMembers.h"
 
 namespace vmc {
 
-struct MainState : CoreMembers, SettingsMembers, LogMembers, ModelMembers, CommMembers, ControlMembers {};
+struct MainState : CoreMembers, AccessMembers, SettingsMembers, LogMembers, ModelMembers, CommMembers, ControlMembers,
+                   StatusMembers {};
 
 }  // namespace vmc

@@ -11,6 +11,7 @@ struct Context;
 void Update_RxFreqRangeDisplay(Context& ctx, const QVariant& band, bool rebuild);
 void Generate_TxFreq(Context& ctx);
 void Generate_Attn(Context& ctx);
+void Generate_DeviceID(Context& ctx);
 void FillFreqRefOptions(Context& ctx);
 
 }  // namespace vmc

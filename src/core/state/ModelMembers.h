@@ -112,6 +112,19 @@ struct ModelMembers {
 
     // The RCU picture is shown instead of a unit screen.
     bool mbRCUScreenShown = false;
+
+    // --- Screen layout --------------------------------------------------------------------
+    // Geometry recorded by the load after the diagram's shift (twips): the left of the RF-out
+    // calibration button and the end points of the first two transmit lines.
+    float msngCalRFOutBtnLeft = 0;
+    float msngTxline1_X1 = 0;
+    float msngTxline1_Y1 = 0;
+    float msngTxline1_X2 = 0;
+    float msngTxline1_Y2 = 0;
+    float msngTxline2_X1 = 0;
+    float msngTxline2_Y1 = 0;
+    float msngTxline2_X2 = 0;
+    float msngTxline2_Y2 = 0;
 };
 
 }  // namespace vmc
