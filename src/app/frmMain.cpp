@@ -1,19 +1,34 @@
 #include "app/frmMain.h"
 
+#include "app/frmPicture.h"
+#include "comm/frmDebug.h"
+#include "comm/frmNMS.h"
+#include "comm/transceiver.h"
+#include "control/lookuptablecal.h"
 #include "core/access.h"
 #include "core/confirm.h"
+#include "core/democycles.h"
 #include "core/eventlog.h"
+#include "core/frmAbout.h"
+#include "core/help.h"
+#include "core/menucommands.h"
 #include "core/settingsfile.h"
 #include "core/twips.h"
 #include "core/variant.h"
+#include "models/freqstep.h"
 #include "models/geometry.h"
 #include "models/screenaccess.h"
 #include "models/unitscreen.h"
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace vmc {
 
@@ -33,6 +48,17 @@ QIcon mainIcon() {
     return QIcon(pm);
 }
 
+const QPixmap& PictureOf(const frmPicture& store, IndicatorPicture pic) {
+    switch (pic) {
+    case IndicatorPicture::PIonSSPA: return store.PIonSSPA;
+    case IndicatorPicture::PIOffSSPA: return store.PIOffSSPA;
+    case IndicatorPicture::PIwarnSSPA: return store.PIwarnSSPA;
+    case IndicatorPicture::picLNBgreen: return store.picLNBgreen;
+    case IndicatorPicture::picLNBred: return store.picLNBred;
+    }
+    return store.PIonSSPA;
+}
+
 }  // namespace
 
 frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
@@ -48,6 +74,50 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     small.setPointSize(8);
     setFont(small);
     BuildMainPanels(panels_, this, p_, ctx_);
+    AttachSerialLine(ctx_);  // port events and the pacing timer's ticks
+    ctx_.setStatusText = [this](const QString& text) { SetStatusText(panels_.comm, text); };
+    ctx_.showStatus = [this](bool visible) { ShowStatus(panels_.comm, visible); };
+    ctx_.ProcessRecvMsg = [this](const QByteArray& sent) { lastDispatched_ = sent; };
+    // The transceiver's traffic lines go to the traffic monitor.
+    ctx_.TraceToDebugScreen = [this](const QString& line) { vmc::TraceToDebugScreen(ctx_, line); };
+    ctx_.HexMsg = [this] { return DebugHexMsg(ctx_); };
+    ctx_.GetHexMsg = [](const QString& msg) { return vmc::GetHexMsg(msg); };
+    // An option's Click runs also when code selects it, as the step handler expects.
+    connect(panels_.unit.optFreqStep_1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optFreqStep_1_Click();
+    });
+    connect(panels_.unit.optFreqStep_125, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optFreqStep_125_Click();
+    });
+    connectUnitScreen();
+}
+
+void frmMain::connectUnitScreen() {
+    UnitScreenPanel& u = panels_.unit;
+    connect(u.cmdShowNMS, &QPushButton::clicked, this, [this] { cmdShowNMS_Click(); });
+    connect(u.cmdCalIFInLookUpTable, &QPushButton::clicked, this, [this] { cmdCalIFInLookUpTable_Click(); });
+    connect(u.cmdCalRFOutLookUpTable, &QPushButton::clicked, this, [this] { cmdCalRFOutLookUpTable_Click(); });
+    u.lblSSPALabel->installEventFilter(this);
+    u.lblLNA->installEventFilter(this);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        if (watched == panels_.unit.lblSSPALabel) lblSSPALabel_Click();
+        if (watched == panels_.unit.lblLNA) lblLNA_Click();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+frmMain::~frmMain() {
+    p_.serialPort().setHandler({});  // the port outlives the window
+    // The child windows that reach the state through the context go before it.
+    for (QWidget* w : {static_cast<QWidget*>(ctx_.debugScreen), static_cast<QWidget*>(ctx_.nms)}) {
+        if (!w) continue;
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        delete (sub ? static_cast<QWidget*>(sub) : w);
+    }
+    delete about_;
 }
 
 void frmMain::Form_Load() {
@@ -115,7 +185,11 @@ void frmMain::mnuExit_Click() {
 
 // Every handler that sends a set-point or configuration command, changes a setting or
 // calibrates begins with RequireAccess and does nothing when it is refused (core/access.h):
-// the screen layout only hides controls, it does not guard what is behind them.
+// the screen layout only hides controls, it does not guard what is behind them. The step
+// options check inside the step change, which code runs too when it selects an option.
+
+void frmMain::optFreqStep_1_Click() { vmc::optFreqStep_1_Click(ctx_); }
+void frmMain::optFreqStep_125_Click() { vmc::optFreqStep_125_Click(ctx_); }
 
 void frmMain::mnuViewLog_Click() { vmc::mnuViewLog_Click(ctx_); }
 void frmMain::mnuClearLogFile_Click() { vmc::mnuClearLogFile_Click(ctx_); }
@@ -127,22 +201,41 @@ void frmMain::mnuLogRetainingDays_Click() {
     vmc::mnuLogRetainingDays_Click(ctx_);
 }
 
-// The configuration dialog and the calibrations arrive with their features; the check is
-// already in place.
 void frmMain::mnuConfigure_Click() {
     if (!RequireAccess(ctx_, AccessLevel::User)) return;
+    vmc::mnuConfigure_Click(ctx_);
 }
-void frmMain::mnuIFCal_Click() {
+void frmMain::mnuDevInfo_Click() { vmc::mnuDevInfo_Click(ctx_); }
+void frmMain::mnuIFCal_Click() { cmdCalIFInLookUpTable_Click(); }
+void frmMain::mnuRFCal_Click() { cmdCalRFOutLookUpTable_Click(); }
+void frmMain::mnuUsage_Click() { vmc::mnuUsage_Click(ctx_); }
+void frmMain::mnuAbout_Click() { about_ = vmc::mnuAbout_Click(about_); }
+
+// The login arrives with the configuration dialog.
+void frmMain::mnuLogin_Click() {}
+
+// The modem window dials out and hangs up on the program's serial line: a user's tool.
+void frmMain::cmdShowNMS_Click() {
     if (!RequireAccess(ctx_, AccessLevel::User)) return;
+    vmc::cmdShowNMS_Click(ctx_);
 }
-void frmMain::mnuRFCal_Click() {
+void frmMain::cmdCalIFInLookUpTable_Click() {
     if (!RequireAccess(ctx_, AccessLevel::User)) return;
+    vmc::cmdCalIFInLookUpTable_Click(ctx_);
+}
+void frmMain::cmdCalRFOutLookUpTable_Click() {
+    if (!RequireAccess(ctx_, AccessLevel::User)) return;
+    vmc::cmdCalRFOutLookUpTable_Click(ctx_);
 }
 
-// The remaining commands arrive with the menu and configuration features.
-void frmMain::mnuLogin_Click() {}
-void frmMain::mnuUsage_Click() {}
-void frmMain::mnuDevInfo_Click() {}
-void frmMain::mnuAbout_Click() {}
+void frmMain::lblSSPALabel_Click() {
+    if (const auto pic = vmc::lblSSPALabel_Click(ctx_); pic && pictures_)
+        panels_.unit.imgSSPA->setPixmap(PictureOf(*pictures_, *pic));
+}
+
+void frmMain::lblLNA_Click() {
+    if (const auto pic = vmc::lblLNA_Click(ctx_); pic && pictures_)
+        panels_.unit.ImgLNB->setPixmap(PictureOf(*pictures_, *pic));
+}
 
 }  // namespace vmc

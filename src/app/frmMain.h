@@ -6,20 +6,26 @@
 #include "core/Context.h"
 #include "core/MainState.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace vmc {
 
 class Platform;
+class frmAbout;
+class frmPicture;
 
 class frmMain : public QWidget {
     Q_OBJECT
 public:
     explicit frmMain(Platform& p, QWidget* parent = nullptr);
+    ~frmMain() override;
 
     MainState& st() { return st_; }
     Context& ctx() { return ctx_; }
     MainPanels& panels() { return panels_; }
+    // The picture store the indicator pictures are copied from.
+    void setPictureStore(const frmPicture* pictures) { pictures_ = pictures; }
 
     void Form_Load();
     void Form_Unload(bool& Cancel);
@@ -37,15 +43,30 @@ public:
     void mnuDevInfo_Click();
     void mnuAbout_Click();
 
+    // Unit screen controls
+    void optFreqStep_1_Click();
+    void optFreqStep_125_Click();
+    void cmdShowNMS_Click();
+    void cmdCalIFInLookUpTable_Click();
+    void cmdCalRFOutLookUpTable_Click();
+    void lblSSPALabel_Click();
+    void lblLNA_Click();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;  // clicks on the diagram's labels
 
 private:
+    void connectUnitScreen();
     Platform& p_;
     MainState st_;
     Context ctx_;
     MainPanels panels_;
+    QPointer<frmAbout> about_;
+    const frmPicture* pictures_ = nullptr;
+    // TEMPORARY: what the stand-in reply dispatcher was last given, until the decoders exist.
+    QByteArray lastDispatched_;
 };
 
 }  // namespace vmc

@@ -1,8 +1,8 @@
 #include "config/frmConfigure.h"
 
 #include "core/Context.h"
-#include "core/access.h"
 #include "core/MainState.h"
+#include "core/access.h"
 #include "models/catalogue.h"
 
 #include <QCheckBox>
@@ -104,11 +104,35 @@ void frmConfigure::Form_Load() {
         selectLast(cmbLNBModel, st->mstrLNBModel);
         selectLast(cmbCommPort, QString::number(st->mnCommPort));
         selectLast(cmbBaudRate, st->mstrBaudRate);
-        chkUseRTS->setChecked(st->F_blnKWF_UseRTS);
-        chkInvertRTSBetwKwfRcu->setChecked(st->F_blnInvertRTSBetwKwfRcu);
-        chkToggleRTSEnBetwnTxRx->setChecked(st->F_blnToggleRTSEnBetwnTxRx);
     }
+    showRtsSettings();
     hide();
+}
+
+void frmConfigure::ShowConfig() {
+    showRtsSettings();
+    show();
+    raise();
+}
+
+void frmConfigure::ShowDeviceInfo() {
+    show();
+    raise();
+}
+
+void frmConfigure::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    // Closing the dialog lets the poll ticks run again and returns to the main window.
+    ctx_.st->F_blnTempDisregardTimer = false;
+    if (ctx_.showMainInFront) ctx_.showMainInFront();
+}
+
+void frmConfigure::showRtsSettings() {
+    const MainState* st = ctx_.st;
+    if (!st) return;
+    chkUseRTS->setChecked(st->F_blnKWF_UseRTS);
+    chkInvertRTSBetwKwfRcu->setChecked(st->F_blnInvertRTSBetwKwfRcu);
+    chkToggleRTSEnBetwnTxRx->setChecked(st->F_blnToggleRTSEnBetwnTxRx);
 }
 
 void frmConfigure::writeAtOnce(QCheckBox* box, bool& setting) {

@@ -2,11 +2,13 @@
 // What every subsystem reaches of the main window: the state record, the platform and the few
 // calls up into the windows, handed down by frmMain so that nothing includes the windows.
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
 #include <functional>
 
+class QMdiArea;
 class QLabel;
 class QWidget;
 
@@ -15,6 +17,8 @@ namespace vmc {
 class Platform;
 struct MainState;
 struct FrameMenus;
+class frmDebug;
+class frmNMS;
 class frmConfigure;
 struct UnitScreenPanel;
 struct RcuPanel;
@@ -42,11 +46,36 @@ struct Context {
     std::array<clsSSPA*, 2> mobjSSPAUnit{};
     std::array<clsOduSSPA*, 2> mobjOduSSPAUnit{};
 
-    // TEMPORARY until the poll scheduler and the transceiver join: start establishing the link
-    // (Enabling, L_blnReplaceRefreshWith_ReEstablish), and make an exchange still waiting for
-    // the previous partner give up (mbTerminateTX := true).
+    // TEMPORARY until the poll scheduler joins: start establishing the link (Enabling,
+    // L_blnReplaceRefreshWith_ReEstablish).
     std::function<void(bool, bool)> EstablishingLink;
-    std::function<void()> TerminateTX;
+
+    // The frame window's client area, where child windows open (none in tests without a frame),
+    // and a call that brings the main device window to the front there.
+    QMdiArea* mdiArea = nullptr;
+    std::function<void()> showMainInFront;
+
+    // Child windows loaded on demand; each clears its pointer when it unloads.
+    frmDebug* debugScreen = nullptr;  // the traffic monitor
+    frmNMS* nms = nullptr;            // the dial-up modem window
+
+    // The configuration dialog on its device-configuration and device-information panels.
+    // Closing the dialog clears F_blnTempDisregardTimer.
+    std::function<void()> ShowConfig;
+    std::function<void()> ShowDeviceInfo;
+
+    // The reply dispatcher, given the text just sent; it reads the reply from the receive
+    // buffers. TEMPORARY: until the decoders exist frmMain hands it a stand-in that records.
+    std::function<void(const QByteArray& sent)> ProcessRecvMsg;
+
+    // The traffic monitor's line sink, its "Hex Msg" switch and its hex dump of a reply, which
+    // frmMain connects to frmDebug. Unset hooks drop the line, read as off and give empty text.
+    std::function<void(const QString& line)> TraceToDebugScreen;
+    std::function<bool()> HexMsg;
+    std::function<QString(const QString& msg)> GetHexMsg;
+
+    // TEMPORARY until the one-shot refreshes exist: one status poll of the unit addressed.
+    std::function<void()> RefreshStatus;
 
     // The main window's status box txtStatus and unit-address box txtDeviceID.
     std::function<void(const QString&)> setStatusText;

@@ -141,7 +141,7 @@ void Activate_ODU_Screen(Context& ctx, int unit) {
     st.Default_DestID = address;
     Config_DeviceScreen(ctx, st.mstrDeviceProtocolType, st.mbRCUScreenShown);
     if (ctx.EstablishingLink) ctx.EstablishingLink(true, false);
-    if (ctx.TerminateTX) ctx.TerminateTX();
+    st.mbTerminateTX = true;  // an exchange still waiting for the previous unit gives up
 }
 
 }  // namespace vmc

@@ -9,6 +9,7 @@
 #include "core/MainState.h"
 #include "core/variant.h"
 #include "core/widgets/Designer.h"
+#include "core/widgets/forecolor.h"
 #include "models/UnitScreenPanel.h"
 #include "models/converterscreen.h"
 #include "models/devicetypes.h"

@@ -7,6 +7,7 @@
 #include "core/MainState.h"
 #include "core/variant.h"
 #include "core/widgets/Designer.h"
+#include "core/widgets/forecolor.h"
 #include "models/UnitScreenPanel.h"
 #include "platform/Platform.h"
 

@@ -26,7 +26,15 @@ QtPlatform::QtPlatform(QString programFolder)
 QtPlatform::~QtPlatform() = default;
 
 double QtPlatform::secondsSinceMidnight() const {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    const qint64 utcMs = QDateTime::currentMSecsSinceEpoch();
+    if (!offsetKnown_ || utcMs - offsetCheckedMs_ >= 1000 || utcMs < offsetCheckedMs_) {
+        offsetMs_ = qint64(QDateTime::fromMSecsSinceEpoch(utcMs).offsetFromUtc()) * 1000;
+        offsetCheckedMs_ = utcMs;
+        offsetKnown_ = true;
+    }
+    constexpr qint64 dayMs = 86400000;
+    const qint64 inDay = ((utcMs + offsetMs_) % dayMs + dayMs) % dayMs;
+    return double(inDay) / 1000.0;
 }
 
 QDateTime QtPlatform::now() const { return QDateTime::currentDateTime(); }
@@ -118,10 +126,21 @@ QString QtPlatform::inputBox(const QString& prompt, const QString& title, const 
 
 void QtPlatform::beep() { QApplication::beep(); }
 
-ViewerResult QtPlatform::openTextFile(const QString& absolutePath) {
-    // The desktop's own viewer for plain text, found on PATH; nothing from the current folder.
+namespace {
+
+// The desktop's own opener for plain text, found on PATH; nothing from the current folder.
+QString desktopViewer() {
     QString viewer = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (viewer.isEmpty()) viewer = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    return viewer;
+}
+
+}  // namespace
+
+bool QtPlatform::hasTextViewer() const { return !desktopViewer().isEmpty(); }
+
+ViewerResult QtPlatform::openTextFile(const QString& absolutePath) {
+    const QString viewer = desktopViewer();
     if (viewer.isEmpty()) return ViewerResult::NoViewer;
     QStringList args;
     if (viewer.endsWith(QLatin1String("gio"))) args << QStringLiteral("open");

@@ -28,6 +28,7 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
 
     void beep() override;
+    bool hasTextViewer() const override;
     ViewerResult openTextFile(const QString& absolutePath) override;
     void sendKeys(const QString& keys) override;
 
@@ -39,6 +40,11 @@ private:
     QString folder_;
     std::unique_ptr<QtSerialPort> port_;
     bool ended_ = false;
+    // The local time's offset from UTC, looked up at most once a second: the lookup reads the
+    // zone file, and the transceiver's waits read the clock on every round.
+    mutable qint64 offsetCheckedMs_ = 0;
+    mutable qint64 offsetMs_ = 0;
+    mutable bool offsetKnown_ = false;
 };
 
 }  // namespace vmc

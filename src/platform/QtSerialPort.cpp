@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
 #include <sys/ioctl.h>
+#include <unistd.h>
 #include <termios.h>
 
 namespace vmc {
@@ -121,7 +124,27 @@ QByteArray QtSerialPort::input() {
 
 void QtSerialPort::output(const QByteArray& bytes) {
     if (!port_.isOpen() || bytes.isEmpty()) return;
-    port_.write(bytes);
+    // Straight to the driver when nothing is queued before it: paced sending writes one
+    // character a tick, and Qt's deferred write would cost each a wake-up of its own. What the
+    // driver does not take at once goes through Qt's queue, which keeps the order.
+    qsizetype done = 0;
+    if (port_.bytesToWrite() == 0) {
+        const int fd = static_cast<int>(port_.handle());
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+            if (n > 0)
+                done += n;
+            else if (n < 0 && errno == EINTR)
+                continue;
+            else
+                break;
+        }
+    }
+    if (done < bytes.size()) {
+        port_.write(bytes.constData() + done, bytes.size() - done);
+        return;  // the send event follows when Qt's queue has gone
+    }
+    if (sThreshold_ > 0) raise(CommEvent::Send);
 }
 
 void QtSerialPort::onReadyRead() {

@@ -107,9 +107,7 @@ TEST_F(Geometry, OpeningUnitBFromTheRcuPicture) {
     st.F_blnRCUOper_Enabled = true;
     st.mbRCUScreenShown = true;
     std::vector<std::pair<bool, bool>> links;
-    int terminated = 0;
     w.ctx().EstablishingLink = [&](bool enabling, bool replace) { links.emplace_back(enabling, replace); };
-    w.ctx().TerminateTX = [&] { ++terminated; };
 
     Activate_ODU_Screen(w.ctx(), 1);
     EXPECT_FALSE(st.mbRCUScreenShown);
@@ -120,7 +118,7 @@ TEST_F(Geometry, OpeningUnitBFromTheRcuPicture) {
     EXPECT_TRUE(w.panels().rcu.picRCUFrame->isHidden());
     EXPECT_FALSE(u().cmdCloseODUScreen->isHidden());  // the way back
     EXPECT_EQ(links, (std::vector<std::pair<bool, bool>>{{true, false}}));
-    EXPECT_EQ(terminated, 1);
+    EXPECT_TRUE(st.mbTerminateTX);
 
     Activate_ODU_Screen(w.ctx(), 0);
     EXPECT_EQ(st.Dest_Address_ID, QVariant(QStringLiteral("001")));

@@ -1,7 +1,5 @@
 #include "core/widgets/Designer.h"
 
-#include "core/colors.h"
-
 namespace vmc {
 
 void SetTag(QWidget* w, const char* tag) { w->setProperty(kTagProperty, QString::fromLatin1(tag)); }
@@ -15,12 +13,6 @@ void Reparent(QWidget* w, QWidget* parent, const TwipRect& r) {
     w->setParent(parent);
     PlaceTwips(w, r);
     w->setVisible(!hidden);
-}
-
-void SetForeColor(QWidget* w, int32_t legacy) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, ToQColor(legacy));
-    w->setPalette(pal);
 }
 
 void SetLineTwips(Line* line, int x1, int y1, int x2, int y2) {

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QString>
 
-#include <cstdint>
 #include <type_traits>
 
 namespace vmc {
@@ -35,9 +34,6 @@ void PlaceTwips(QWidget* w, const TwipRect& r);
 // Moves an already created control into another container at a place in twips, keeping its
 // design state (a hidden control stays hidden, a shown one shown).
 void Reparent(QWidget* w, QWidget* parent, const TwipRect& r);
-
-// The text colour of a label or other control, a legacy colour integer.
-void SetForeColor(QWidget* w, int32_t legacy);
 
 // A line from (x1, y1) to (x2, y2), given in twips of the parent.
 void SetLineTwips(Line* line, int x1, int y1, int x2, int y2);

@@ -1,0 +1,165 @@
+#include "comm/builder.h"
+
+#include "comm/PollPanel.h"
+#include "comm/channels.h"
+#include "comm/optioncodes.h"
+#include "comm/transceiver.h"
+#include "core/Context.h"
+#include "core/MainState.h"
+#include "core/eventlog.h"
+#include "core/variant.h"
+#include "models/devicetypes.h"
+#include "platform/Platform.h"
+
+namespace vmc {
+
+namespace {
+
+// The family's name in the command's log line.
+QString DeviceLabel(const Context& ctx) {
+    const MainState& st = *ctx.st;
+    const QString& type = st.mstrDeviceProtocolType;
+    if (type == QLatin1String("KUKWF") && SelectedVEK95_Not_KUKWF(ctx, true, type)) return QStringLiteral("VEK95");
+    if (type == QLatin1String("VEK1585")) return QStringLiteral("VEK1585");
+    if (type == QLatin1String("ECKWF") && (st.F_subDeviceProtocolType == QLatin1String("XKWF") ||
+                                           st.F_subDeviceProtocolType == QLatin1String("ECJUV")))
+        return st.F_subDeviceProtocolType;
+    return type;
+}
+
+bool FamilyPathType(const QString& type) {
+    for (const char* t : {"KUKWF", "JUV", "FCKWF", "ECKWF", "BUC", "GOF", "RUX", "VEK1585"})
+        if (type == QLatin1String(t)) return true;
+    return false;
+}
+
+// A booster is addressed through its unit's three-character address; a CKWF unit's letter
+// stands for its place in the alphabet.
+bool BoosterUnitAddress(const QString& dest, QString& unit) {
+    const QString a = dest.trimmed();
+    if (a.size() == 3) {
+        unit = a;
+        return true;
+    }
+    if (a.size() == 1 && a[0] >= QLatin1Char('A') && a[0] <= QLatin1Char('Z')) {
+        unit = QStringLiteral("%1").arg(a[0].unicode() - 'A' + 1, 3, 10, QLatin1Char('0'));
+        return true;
+    }
+    return false;
+}
+
+struct Built {
+    bool addressRefused = false;
+    OptionCommand cmd;
+    QByteArray text;
+};
+
+void LogCommand(Context& ctx, const QString& label, const OptionCommand& cmd) {
+    if (cmd.logText.isEmpty()) return;
+    Log1(ctx, LogStamp(*ctx.platform) + QStringLiteral(" Comand send to ") + label + cmd.logText);
+}
+
+Built BoosterPath(Context& ctx, int16_t code, int16_t sub) {
+    MainState& st = *ctx.st;
+    Built b;
+    st.mbNeedReply = true;
+    QString unit;
+    if (!BoosterUnitAddress(VarText(st.Dest_Address_ID), unit)) {
+        b.addressRefused = true;
+        return b;
+    }
+    st.Dest_Address_ID = TranslateDriverID_2_EqvBstrID(st, unit, true);
+    b.cmd = BoosterCommand(ctx, code, sub);
+    if (b.cmd.refused == CommandRefusal::NoRedundancyData) {
+        // The SSPA object has told the operator to read its status first: read it.
+        if (ctx.RefreshStatus) ctx.RefreshStatus();
+        return b;
+    }
+    if (!b.cmd) return b;
+    LogCommand(ctx, QStringLiteral("Booster"), b.cmd);
+    b.text = CommandText(st, b.cmd);
+    return b;
+}
+
+Built FamilyPath(Context& ctx, int16_t code, int16_t sub) {
+    MainState& st = *ctx.st;
+    Built b;
+    st.mbNeedReply = true;
+    const QString dest = VarText(st.Dest_Address_ID).trimmed();
+    if (dest.size() != 3) {
+        b.addressRefused = true;
+        return b;
+    }
+    st.Dest_Address_ID = TranslateDriverID_2_EqvBstrID(st, dest, false);
+    b.cmd = FamilyCommand(st, code, sub);
+    if (!b.cmd) return b;
+    LogCommand(ctx, DeviceLabel(ctx), b.cmd);
+    b.text = CommandText(st, b.cmd);
+    return b;
+}
+
+Built RawPath(Context& ctx, int16_t code) {
+    MainState& st = *ctx.st;
+    Built b;
+    st.mbNeedReply = false;
+    QString letter;
+    if (!TranslateDeviceID(VarText(st.Dest_Address_ID), false, st.mstrDeviceProtocolType, letter)) {
+        b.addressRefused = true;
+        return b;
+    }
+    st.Dest_Address_ID = letter;
+    b.cmd = RawCommand(ctx, code);  // tells the operator itself about a bad new address
+    if (!b.cmd) return b;
+    LogCommand(ctx, DeviceLabel(ctx), b.cmd);
+    b.cmd.minReply = 0;
+    b.text = CommandText(st, b.cmd);
+    return b;
+}
+
+bool Send(Context& ctx, int16_t code, int16_t sub) {
+    MainState& st = *ctx.st;
+    const QString& type = st.mstrDeviceProtocolType;
+    Built b;
+    if (st.mbSSPAProtocolMode)
+        b = BoosterPath(ctx, code, sub);
+    else if (FamilyPathType(type))
+        b = FamilyPath(ctx, code, sub);
+    else if (type == QLatin1String("CKWF"))
+        b = RawPath(ctx, code);
+    else
+        return false;  // "None", "RCU_Status": nothing to build
+
+    if (b.addressRefused) {
+        ctx.platform->msgBox(QStringLiteral("Please Login and select a new Unit ID."), MsgButtons::OK, MsgIcon::None,
+                             QStringLiteral("New Unit ID Required"));
+        return false;
+    }
+    if (!b.cmd || b.text.isEmpty()) return false;
+    st.mbReplyAddressOnly = true;
+    return CmdTransceiver(ctx, b.text, b.cmd.minReply, st.mnRetryCount, st.mbNeedReply);
+}
+
+}  // namespace
+
+bool GenerateAndTransmit_Codes(Context& ctx, int16_t OptionSwitch, int16_t F_intConfirmMsgChoice) {
+    if (!ctx.st || !ctx.platform) return false;
+    MainState& st = *ctx.st;
+    if (ctx.poll && ctx.poll->tmrStatusPollTimer) ctx.poll->tmrStatusPollTimer->setEnabled(false);
+    st.F_blnTempDisregardTimer = false;
+    st.C_blnPresent_ProcName =
+        QStringLiteral("GenerateAndTransmit_Codes ") + QString::number(OptionSwitch) + QString::number(F_intConfirmMsgChoice);
+
+    // A booster transaction borrows Dest_Address_ID for the booster's address.
+    const bool booster = st.mbSSPAProtocolMode;
+    const QVariant saved = st.Dest_Address_ID;
+    bool ok = false;
+    try {
+        ok = Send(ctx, OptionSwitch, F_intConfirmMsgChoice);
+    } catch (...) {
+        ok = false;
+    }
+    if (booster) st.Dest_Address_ID = saved;
+    return ok;
+}
+
+}  // namespace vmc

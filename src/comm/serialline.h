@@ -1,0 +1,37 @@
+#pragma once
+// The serial port of the main window: (re)opening it with the operator's settings, gathering
+// what arrives into the text or the binary receive buffer, and the byte-buffer helpers.
+
+#include "platform/Platform.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+namespace vmc {
+
+struct Context;
+
+// Closes the port when open and opens port `L_intPortNum` with the current baud rate; false,
+// after telling the operator, when the port is absent, refuses the settings or cannot open.
+bool OpenComPort(Context& ctx, int16_t L_intPortNum);
+
+// The port's event handler: received data into the buffer of the current mode, the dial-up
+// lamps, and a vanished device closed so that the next exchange reopens the port.
+void MSComm1_OnComm(Context& ctx, CommEvent event);
+
+// Appends `CKWFBytes` to the buffer (nothing for an empty value).
+void AddReceivedBytesIntoBuffer(QByteArray& CKWFBytesArray, const QByteArray& CKWFBytes);
+
+// 1-based position of the first byte equal to the first character of `L_strChar`; 0 for none.
+int16_t InBytesArray(const QByteArray& CKWFBytesArray, const QString& L_strChar);
+
+// The buffer as text, one character a byte; a byte of 128 or more becomes "&".
+QByteArray BytesArray_to_Str(const QByteArray& CKWFBytesArray);
+
+// True when the port is not open with the selected number and baud rate, so an exchange must
+// reopen it first.
+bool PortNeedsReopen(Context& ctx);
+
+}  // namespace vmc

@@ -1,0 +1,327 @@
+#include "comm/transceiver.h"
+
+#include "comm/CommPanel.h"
+#include "comm/pollcycle.h"
+#include "comm/replykind.h"
+#include "comm/replywait.h"
+#include "comm/serialline.h"
+#include "core/Context.h"
+#include "core/MainState.h"
+#include "core/colors.h"
+#include "core/delay.h"
+#include "core/text.h"
+#include "core/widgets/Shape.h"
+#include "core/widgets/forecolor.h"
+#include "platform/Platform.h"
+
+#include <QLabel>
+
+namespace vmc {
+
+namespace {
+
+constexpr double kMinimumExchange = 0.3;  // from the start of the last transmission
+
+int16_t LastPollStep(const MainState& st) {
+    const auto i = static_cast<size_t>(st.mnCurrentDeviceIndex);
+    return i < st.mnLastPollIndex.size() ? st.mnLastPollIndex[i] : 0;
+}
+
+void Fill(Shape* s, int32_t colour) {
+    if (s) s->setFillColor(colour);
+}
+
+// Clears the busy mark on every way out of an exchange that got past the gate.
+struct BusyMark {
+    explicit BusyMark(MainState& s) : st(s) { st.mbTransmitInProgress = true; }
+    ~BusyMark() { st.mbTransmitInProgress = false; }
+    MainState& st;
+};
+
+// The second of two exchanges waits, handling events, for the first to finish; but the first
+// cannot go on while the second runs inside one of its waits, so after the longest exchange
+// there can be the second gives up instead of cutting into the first.
+bool WaitAtBusyGate(Context& ctx) {
+    MainState& st = *ctx.st;
+    Platform& p = *ctx.platform;
+    double start = p.secondsSinceMidnight();
+    while (st.mbTransmitInProgress) {
+        const double gone = SinceStart(p, start);
+        if (gone > kLongestExchangeSeconds || p.programEnded()) return false;
+        p.waitForEvents(kLongestExchangeSeconds - gone + 0.001);
+    }
+    return true;
+}
+
+class Exchange {
+public:
+    Exchange(Context& ctx, const QByteArray& tx, int16_t minRxLen, int16_t retryNum, bool needReply)
+        : ctx_(ctx), st_(*ctx.st), p_(*ctx.platform), port_(ctx.platform->serialPort()), tx_(tx),
+          minRxLen_(minRxLen), retryNum_(retryNum), needReply_(needReply) {}
+
+    bool run() {
+        if (PortNeedsReopen(ctx_) && !OpenComPort(ctx_, st_.mnCommPort)) {
+            if (st_.gDebugMode)
+                Trace(ctx_, QStringLiteral("Cannot open COM port: ") + QString::number(st_.mnCommPort) +
+                                QLatin1Char('@') + port_.settings());
+            RestartPollCycle(st_);
+            return false;
+        }
+        rtsLevel_ = st_.F_blnKWF_UseRTS;
+        if (st_.F_blnInvertRTSBetwKwfRcu && type() == QLatin1String("RCU_Status")) rtsLevel_ = !rtsLevel_;
+        label_ = ExchangeLabel(ctx_);
+        prefix_ = ctx_.comm ? StatusText(*ctx_.comm) : QString();
+
+        for (;;) {
+            if (st_.mbTerminateTX) return false;
+            beginAttempt();
+            transmit();
+            DrainOutput(ctx_);
+            if (st_.F_blnKWF_UseRTS && st_.F_blnToggleRTSEnBetwnTxRx) {
+                st_.mstrRxMsg = port_.input();  // what came back while sending
+                port_.setRTS(!rtsLevel_);
+            }
+            if (!needReply_) return succeed();
+            awaitReply();
+            switch (judge()) {
+            case Verdict::Accept: return succeed();
+            case Verdict::Retry: continue;
+            case Verdict::Fail: return fail();
+            }
+        }
+    }
+
+private:
+    enum class Verdict { Accept, Retry, Fail };
+
+    const QString& type() const { return st_.mstrDeviceProtocolType; }
+    bool operatorCommand() const { return st_.mbReplyAddressOnly; }
+    bool smBooster() const { return st_.mbSSPAProtocolMode && st_.mstrBoosterModelExt == QLatin1String("SM"); }
+    CommPanel* panel() const { return ctx_.comm; }
+
+    void status(const QString& text, bool show) {
+        if (!panel()) return;
+        SetStatusText(*panel(), text);
+        if (show) ShowStatus(*panel(), true);
+    }
+
+    void beginAttempt() {
+        if (CommPanel* c = panel()) {
+            Fill(c->shpDataSend, kGreen);
+            if (c->shpDataReceive && c->shpDataReceive->FillColor() != kRed) Fill(c->shpDataReceive, kWhite);
+        }
+        if (operatorCommand())
+            status(attempts_ == 0 ? QStringLiteral("Sending....")
+                                  : QStringLiteral("Sending Retry...") + QString::number(attempts_),
+                   true);
+        else
+            status(prefix_ + QString(attempts_, QLatin1Char(' ')) + QLatin1Char('>'), false);
+        attemptStart_ = p_.secondsSinceMidnight();
+        ++attempts_;
+        port_.setInputMode(InputMode::Text);
+        if (st_.F_blnKWF_UseRTS) port_.setRTS(rtsLevel_);
+        st_.mstrRxMsg.clear();
+        port_.input();
+        // The legacy "+" keystroke to the active window before each transmission is left out:
+        // this platform has no such facility and nothing depends on it.
+    }
+
+    void transmit() {
+        const bool whole = st_.mbRCUScreenShown && tx_.contains('G') && !st_.mbForceCharPacing;
+        QByteArray text = smBooster() ? QByteArray() : QByteArray("\r");
+        if (!whole && (type().contains(QLatin1String("RCU")) || type().contains(QLatin1String("CKWF"))))
+            text += "xxxxx";
+        text += tx_;
+        Trace(ctx_, QStringLiteral("\r\n[TX=") + FromWire(text) + QLatin1Char(']'));
+        if (whole || !panel() || !panel()->tmrTxChar) {
+            port_.output(text);
+            return;
+        }
+        sendPaced(text);
+    }
+
+    void sendPaced(const QByteArray& text) {
+        Timer& timer = *panel()->tmrTxChar;
+        st_.mbTxPacingBusy = true;
+        st_.mstrTxPaced = text;
+        st_.mnTxPacedIndex = 1;
+        timer.setInterval(5);
+        timer.setEnabled(true);
+        // Bounded, should the ticks stop coming: a stuck timer must not hold the program.
+        const double bound = 1.0 + 4 * text.size() * kPacingSeconds;
+        double start = p_.secondsSinceMidnight();
+        while (st_.mbTxPacingBusy) {
+            const double gone = SinceStart(p_, start);
+            if (gone > bound || p_.programEnded()) {
+                timer.setEnabled(false);
+                st_.mbTxPacingBusy = false;
+                break;
+            }
+            p_.waitForEvents(bound - gone + 0.001);
+        }
+    }
+
+    void awaitReply() {
+        kind_ = ReplyKindFor(st_);
+        st_.mvarTimerStart = p_.secondsSinceMidnight();
+        if (kind_.binary) {
+            st_.mstrRxMsg = ReceiveBinaryReply(ctx_, static_cast<float>(kind_.timeout), minRxLen_,
+                                               QStringLiteral("S"), st_.Dest_Address_ID);
+            TraceReply(ctx_, "[RX(CKWF)=", st_.mstrRxMsg);
+            return;
+        }
+        WaitForTextReply(ctx_, kind_, minRxLen_);
+        TraceReply(ctx_, "[RX=", st_.mstrRxMsg);
+        ResynchroniseReply(st_, tx_, kind_);
+    }
+
+    Verdict judge() {
+        const QByteArray& rx = st_.mstrRxMsg;
+        const bool codeEchoed = type() == QLatin1String("RCU_Status") || type() == QLatin1String("CKWF") ||
+                                Mid(rx, 8, 2) == Mid(tx_, 8, 2);
+        const bool accepted = ContainsText(rx, kind_.terminator) && rx.size() >= 5 && codeEchoed;
+        const bool attemptsLeft = attempts_ < retryNum_;
+        if (accepted && kind_.start == 'G') {
+            // The command code stands 7 and 8 places after the frame's "G".
+            const qsizetype g = InStr(tx_, 'G');
+            if (ContainsText(rx, Mid(tx_, g + 7, 2))) return Verdict::Accept;
+            p_.beep();
+            return attemptsLeft ? Verdict::Retry : Verdict::Fail;
+        }
+        if (accepted) return Verdict::Accept;
+        Trace(ctx_, QStringLiteral("Invalid RX data"));
+        if (!attemptsLeft) return Verdict::Fail;
+        // Tell the unit the garbage has ended, and let that leave before sending again.
+        port_.output(smBooster() ? QByteArray("YYY") : QByteArray("\r"));
+        DrainOutput(ctx_);
+        p_.beep();
+        return Verdict::Retry;
+    }
+
+    bool fail() {
+        CommPanel* c = panel();
+        if (c) Fill(c->shpDataSend, kWhite);
+        status(QStringLiteral("Establishing Remote M&C Link"), true);
+        if (type() != QLatin1String("None") && st_.F_blnBoosterWithMC &&
+            (st_.mnPollIndex < LastPollStep(st_) || st_.mbEstablishingLinkMode))
+            ++st_.mnPollIndex;
+        else
+            RestartPollCycle(st_);
+        if (operatorCommand()) {
+            p_.beep();
+            delay(p_, 0.3);
+        } else {
+            delay(p_, 0.5);
+        }
+        status(QStringLiteral("No Response from ") + label_ + QLatin1Char('.'), true);
+        showNoComm();
+        if (c && st_.mbRCUScreenShown) {
+            const QString dest = st_.Dest_Address_ID.toString();
+            if (type() == QLatin1String("RCU_Status")) {
+                if (c->LinPC_Connection) c->LinPC_Connection->setBorderColor(kRed);
+            } else if (dest == st_.F_strODU_A_Addr || dest == QLatin1String("801")) {
+                SetForeColor(c->LblActivate_ODU_A, kGrey);
+            } else if (dest == st_.F_strODU_B_Addr || dest == QLatin1String("802")) {
+                SetForeColor(c->LblActivate_ODU_B, kGrey);
+            }
+        }
+        if (c) ShowStatus(*c, false);
+        return false;
+    }
+
+    void showNoComm() {
+        CommPanel* c = panel();
+        if (!c) return;
+        Fill(c->shpDataSend, kWhite);
+        Fill(c->shpDataReceive, kRed);
+        if (c->lblODUCommSts) c->lblODUCommSts->show();
+        if (c->shpDataReceive) c->shpDataReceive->repaint();
+    }
+
+    bool succeed() {
+        CommPanel* c = panel();
+        if (needReply_) {
+            const double gone = SinceStart(p_, attemptStart_);
+            if (gone < kMinimumExchange) p_.sleep(kMinimumExchange - gone);
+        }
+        if (c) Fill(c->shpDataSend, kWhite);
+        if (!needReply_ && operatorCommand()) status(QStringLiteral("Sending...Done."), true);
+        bool dispatched = true;
+        if (needReply_) {
+            const bool rcu = type() == QLatin1String("RCU_Status");
+            if (ContainsText(st_.mstrRxMsg, kind_.terminator) && st_.mstrRxMsg.size() >= minRxLen_) {
+                if (ctx_.ProcessRecvMsg) ctx_.ProcessRecvMsg(tx_);
+                if (type() == QLatin1String("BUC") || st_.mbDeviceUseRS485) delay(p_, 0.15);
+                if (c) {
+                    Fill(c->shpDataSend, kWhite);
+                    Fill(c->shpDataReceive, kGreen);
+                    if (c->lblODUCommSts) c->lblODUCommSts->hide();
+                    if (rcu && c->LinPC_Connection) c->LinPC_Connection->setBorderColor(kGreen);
+                }
+            } else {
+                // Complete-looking but too short to decode: the unit counts as silent, and
+                // the exchange as failed.
+                showNoComm();
+                if (c && rcu && c->LinPC_Connection) c->LinPC_Connection->setBorderColor(kRed);
+                status(QStringLiteral("Establishing Remote M&C Link"), false);
+                RestartPollCycle(st_);
+                dispatched = false;
+            }
+        } else if (c) {
+            Fill(c->shpDataSend, kWhite);
+            Fill(c->shpDataReceive, kWhite);
+        }
+        if (c) {
+            Fill(c->shpDialupTx_LED, kWhite);
+            Fill(c->shpDialupRx_LED, kWhite);
+            ShowStatus(*c, false);
+        }
+        return dispatched;
+    }
+
+    Context& ctx_;
+    MainState& st_;
+    Platform& p_;
+    SerialPort& port_;
+    const QByteArray tx_;
+    const int16_t minRxLen_;
+    const int16_t retryNum_;
+    const bool needReply_;
+    bool rtsLevel_ = false;
+    QString label_;
+    QString prefix_;
+    int attempts_ = 0;
+    double attemptStart_ = 0;
+    ReplyKind kind_;
+};
+
+}  // namespace
+
+bool CmdTransceiver(Context& ctx, const QByteArray& TxCodes, int16_t MinRxLen, int16_t RetryNum, bool NeedReply) {
+    if (!ctx.st || !ctx.platform) return false;
+    if (!WaitAtBusyGate(ctx)) return false;
+    BusyMark busy(*ctx.st);
+    try {
+        return Exchange(ctx, TxCodes, MinRxLen, RetryNum, NeedReply).run();
+    } catch (...) {
+        return false;  // a failing hook ends the exchange, not the program
+    }
+}
+
+void tmrTxChar_Timer(Context& ctx) {
+    MainState& st = *ctx.st;
+    if (st.mnTxPacedIndex >= 1 && st.mnTxPacedIndex <= st.mstrTxPaced.size())
+        ctx.platform->serialPort().output(Mid(st.mstrTxPaced, st.mnTxPacedIndex, 1));
+    ++st.mnTxPacedIndex;
+    if (st.mnTxPacedIndex > st.mstrTxPaced.size()) {
+        st.mbTxPacingBusy = false;
+        if (ctx.comm && ctx.comm->tmrTxChar) ctx.comm->tmrTxChar->setEnabled(false);
+    }
+}
+
+void AttachSerialLine(Context& ctx) {
+    ctx.platform->serialPort().setHandler([&ctx](CommEvent e) { MSComm1_OnComm(ctx, e); });
+    if (ctx.comm && ctx.comm->tmrTxChar) ctx.comm->tmrTxChar->setHandler([&ctx] { tmrTxChar_Timer(ctx); });
+}
+
+}  // namespace vmc
