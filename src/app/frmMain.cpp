@@ -120,36 +120,6 @@ frmMain::~frmMain() {
     delete about_;
 }
 
-void frmMain::Form_Load() {
-    // The diagram moves right of the IF side once; the layout later puts back what it finds now.
-    ShiftTaggedControls(panels_.unit.picODUFrame, 300);
-    RecordLoadGeometry(ctx_);
-    st_.mbConfigMode = false;
-
-    st_.F_strMainConfigFile = p_.programFile(QStringLiteral("config.txt"));
-    st_.mstrLogFilePath = p_.programFile(QStringLiteral("Logfile.txt"));
-    st_.mstrLogViewFilePath = p_.programFile(QStringLiteral("Logfile1.txt"));
-
-    // Nobody is logged in yet.
-    ScreenAccess(ctx_, false, false);
-
-    Read_ConfigFile(ctx_);
-    st_.Dest_Address_ID = st_.Default_DestID;
-    panels_.unit.txtDeviceID->setText(VarText(st_.Default_DestID));
-    // Until the Auto Polling box arrives, field 12 sets the switch itself.
-    st_.F_blnStatusPoll_Auto = st_.F_strStatusPoll_Auto == QLatin1String("1");
-    NormaliseConfigBooleans(st_);
-    st_.mnStatusPollInterval = 2000;  // the stored interval has no effect
-
-    Log1(ctx_, LogTestStartupText());
-    Log1(ctx_, LogStartupBanner());
-    Config_DeviceScreen(ctx_, st_.mstrDeviceProtocolType, st_.mbRCUScreenShown);
-    Delete_log(ctx_);
-
-    SizeRcuFrameToDiagram(ctx_);
-    Fit_FormToFrames(ctx_);
-}
-
 void frmMain::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     Form_Resize(ctx_);
@@ -161,6 +131,9 @@ void frmMain::Form_Unload(bool& Cancel) {
         return;
     }
     Save_ConfigFile(ctx_, false);
+    if (p_.serialPort().isOpen()) p_.serialPort().close();
+    panels_.poll.tmrStatusPollTimer->setEnabled(false);
+    panels_.poll.tmrUserScrollTime_B4_StatusPollTimer->setEnabled(false);
     Log1(ctx_, LogExitBanner());
     p_.endProgram();
 }

@@ -7,6 +7,7 @@
 #include "core/state/CommMembers.h"
 #include "core/state/ControlMembers.h"
 #include "core/state/CoreMembers.h"
+#include "core/state/DecodeMembers.h"
 #include "core/state/LinkMembers.h"
 #include "core/state/LogMembers.h"
 #include "core/state/ModelMembers.h"
@@ -15,7 +16,7 @@
 
 namespace vmc {
 
-struct MainState : CoreMembers, AccessMembers, SettingsMembers, LogMembers, ModelMembers, CommMembers, LinkMembers,
+struct MainState : CoreMembers, DecodeMembers, AccessMembers, SettingsMembers, LogMembers, ModelMembers, CommMembers, LinkMembers,
                    ControlMembers, StatusMembers {};
 
 }  // namespace vmc
