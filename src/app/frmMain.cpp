@@ -4,8 +4,8 @@
 #include "comm/frmDebug.h"
 #include "comm/frmNMS.h"
 #include "comm/transceiver.h"
-#include "config/loginmenus.h"
 #include "control/lookuptablecal.h"
+#include "core/access.h"
 #include "core/confirm.h"
 #include "core/democycles.h"
 #include "core/eventlog.h"
@@ -14,11 +14,16 @@
 #include "core/menucommands.h"
 #include "core/settingsfile.h"
 #include "core/twips.h"
+#include "core/variant.h"
 #include "models/freqstep.h"
+#include "models/geometry.h"
+#include "models/screenaccess.h"
+#include "models/unitscreen.h"
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,6 +69,7 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     ctx_.platform = &p_;
     ctx_.st = &st_;
     ctx_.repaintMain = [this] { repaint(); };
+    ctx_.mainForm = this;
     QFont small = font();  // the design's 8-point face; the diagram is laid out for it
     small.setPointSize(8);
     setFont(small);
@@ -114,23 +120,9 @@ frmMain::~frmMain() {
     delete about_;
 }
 
-void frmMain::Form_Load() {
-    st_.F_strMainConfigFile = p_.programFile(QStringLiteral("config.txt"));
-    st_.mstrLogFilePath = p_.programFile(QStringLiteral("Logfile.txt"));
-    st_.mstrLogViewFilePath = p_.programFile(QStringLiteral("Logfile1.txt"));
-
-    Read_ConfigFile(ctx_);
-    // Until the Auto Polling box arrives, field 12 sets the switch itself.
-    st_.F_blnStatusPoll_Auto = st_.F_strStatusPoll_Auto == QLatin1String("1");
-    NormaliseConfigBooleans(st_);
-    st_.mnStatusPollInterval = 2000;  // the stored interval has no effect
-
-    Log1(ctx_, LogTestStartupText());
-    Log1(ctx_, LogStartupBanner());
-    Delete_log(ctx_);
-
-    // The access rules are applied at the end of the load; nobody is logged in yet.
-    ShowLoginMenus(ctx_, false);
+void frmMain::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Form_Resize(ctx_);
 }
 
 void frmMain::Form_Unload(bool& Cancel) {
@@ -139,6 +131,9 @@ void frmMain::Form_Unload(bool& Cancel) {
         return;
     }
     Save_ConfigFile(ctx_, false);
+    if (p_.serialPort().isOpen()) p_.serialPort().close();
+    panels_.poll.tmrStatusPollTimer->setEnabled(false);
+    panels_.poll.tmrUserScrollTime_B4_StatusPollTimer->setEnabled(false);
     Log1(ctx_, LogExitBanner());
     p_.endProgram();
 }
@@ -161,14 +156,28 @@ void frmMain::mnuExit_Click() {
     Form_Unload(cancel);
 }
 
+// Every handler that sends a set-point or configuration command, changes a setting or
+// calibrates begins with RequireAccess and does nothing when it is refused (core/access.h):
+// the screen layout only hides controls, it does not guard what is behind them. The step
+// options check inside the step change, which code runs too when it selects an option.
+
 void frmMain::optFreqStep_1_Click() { vmc::optFreqStep_1_Click(ctx_); }
 void frmMain::optFreqStep_125_Click() { vmc::optFreqStep_125_Click(ctx_); }
 
 void frmMain::mnuViewLog_Click() { vmc::mnuViewLog_Click(ctx_); }
 void frmMain::mnuClearLogFile_Click() { vmc::mnuClearLogFile_Click(ctx_); }
-void frmMain::mnuLogRetainingDays_Click() { vmc::mnuLogRetainingDays_Click(ctx_); }
 
-void frmMain::mnuConfigure_Click() { vmc::mnuConfigure_Click(ctx_); }
+// The retention period is a setting of the settings file; its menu item stays in sight without
+// a login, so a refusal says why.
+void frmMain::mnuLogRetainingDays_Click() {
+    if (!RequireAccess(ctx_, AccessLevel::User, Refusal::Tell)) return;
+    vmc::mnuLogRetainingDays_Click(ctx_);
+}
+
+void frmMain::mnuConfigure_Click() {
+    if (!RequireAccess(ctx_, AccessLevel::User)) return;
+    vmc::mnuConfigure_Click(ctx_);
+}
 void frmMain::mnuDevInfo_Click() { vmc::mnuDevInfo_Click(ctx_); }
 void frmMain::mnuIFCal_Click() { cmdCalIFInLookUpTable_Click(); }
 void frmMain::mnuRFCal_Click() { cmdCalRFOutLookUpTable_Click(); }
@@ -178,9 +187,19 @@ void frmMain::mnuAbout_Click() { about_ = vmc::mnuAbout_Click(about_); }
 // The login arrives with the configuration dialog.
 void frmMain::mnuLogin_Click() {}
 
-void frmMain::cmdShowNMS_Click() { vmc::cmdShowNMS_Click(ctx_); }
-void frmMain::cmdCalIFInLookUpTable_Click() { vmc::cmdCalIFInLookUpTable_Click(ctx_); }
-void frmMain::cmdCalRFOutLookUpTable_Click() { vmc::cmdCalRFOutLookUpTable_Click(ctx_); }
+// The modem window dials out and hangs up on the program's serial line: a user's tool.
+void frmMain::cmdShowNMS_Click() {
+    if (!RequireAccess(ctx_, AccessLevel::User)) return;
+    vmc::cmdShowNMS_Click(ctx_);
+}
+void frmMain::cmdCalIFInLookUpTable_Click() {
+    if (!RequireAccess(ctx_, AccessLevel::User)) return;
+    vmc::cmdCalIFInLookUpTable_Click(ctx_);
+}
+void frmMain::cmdCalRFOutLookUpTable_Click() {
+    if (!RequireAccess(ctx_, AccessLevel::User)) return;
+    vmc::cmdCalRFOutLookUpTable_Click(ctx_);
+}
 
 void frmMain::lblSSPALabel_Click() {
     if (const auto pic = vmc::lblSSPALabel_Click(ctx_); pic && pictures_)

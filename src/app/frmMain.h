@@ -5,9 +5,14 @@
 #include "app/MainPanels.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "sspa/clsSSPA.h"
+#include "sspa/sspawindows.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <array>
+#include <memory>
 
 namespace vmc {
 
@@ -54,16 +59,26 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;  // clicks on the diagram's labels
 
 private:
     void connectUnitScreen();
+    void Screen_Strtup_Initialise();
+    void Reset_DemoFlags();
+    void ShowIndicatorsOK();
     Platform& p_;
     MainState st_;
     Context ctx_;
     MainPanels panels_;
     QPointer<frmAbout> about_;
     const frmPicture* pictures_ = nullptr;
+    // Unit objects and SSPA windows; index 0 is Unit A, 1 Unit B.
+    std::array<std::unique_ptr<clsSSPA>, 2> mobjSSPAUnit;
+    std::array<std::unique_ptr<clsOduSSPA>, 2> mobjOduSSPAUnit;
+    std::unique_ptr<frmSSPAStatus> mfrmSSPAStatus1, mfrmSSPAStatus2;
+    std::unique_ptr<frmSSPAConfig> mfrmSSPAConfig1, mfrmSSPAConfig2;
+    std::unique_ptr<frmOduSSPAStatus> frmOduSSPAStatus1, frmOduSSPAStatus2;
     // TEMPORARY: what the stand-in reply dispatcher was last given, until the decoders exist.
     QByteArray lastDispatched_;
 };

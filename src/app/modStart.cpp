@@ -39,6 +39,7 @@ void modStart::Main() {
 
     mdi_ = std::make_unique<frmMDI>(main->ctx());
     main->ctx().menus = &mdi_->menus();
+    main->ctx().frameForm = mdi_.get();
     mdi_->MDIForm_Load();
     mdi_->showMaximized();
 

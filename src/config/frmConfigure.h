@@ -37,6 +37,14 @@ public:
     QLineEdit* txtDeviceType = nullptr;  // read-only
     QCheckBox* chkAsymmetricSystem = nullptr;
     QCheckBox* chkRedundancySystem = nullptr;
+    // RTS handling of the serial line: each box writes its setting at once when clicked; they
+    // show at the maintenance level only.
+    QCheckBox* chkUseRTS = nullptr;
+    QCheckBox* chkInvertRTSBetwKwfRcu = nullptr;
+    QCheckBox* chkToggleRTSEnBetwnTxRx = nullptr;
+    void chkUseRTS_Click();
+    void chkInvertRTSBetwKwfRcu_Click();
+    void chkToggleRTSEnBetwnTxRx_Click();
     // Device-information panel.
     QLabel* labPower = nullptr;
     QLabel* labFirmware = nullptr;
@@ -50,6 +58,11 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    // The three RTS boxes ticked as their settings are.
+    void showRtsSettings();
+    // The box's setting follows the box when the maintenance level is in force; otherwise the
+    // box shows the setting again.
+    void writeAtOnce(QCheckBox* box, bool& setting);
     Context& ctx_;
 };
 

@@ -5,10 +5,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 class QMdiArea;
 class QLabel;
+class QWidget;
 
 namespace vmc {
 
@@ -23,6 +25,8 @@ struct RcuPanel;
 struct BoosterPanel;
 struct PollPanel;
 struct CommPanel;
+class clsSSPA;
+class clsOduSSPA;
 
 struct Context {
     Platform* platform = nullptr;
@@ -35,6 +39,16 @@ struct Context {
     PollPanel* poll = nullptr;        // polling controls and timers
     CommPanel* comm = nullptr;        // serial line's status box, lamps and links
     std::function<void()> repaintMain;  // repaint the main device window at once
+    QWidget* mainForm = nullptr;   // the main device window, for its caption and size
+    QWidget* frameForm = nullptr;  // the frame window, for its caption
+
+    // The SSPA model objects of Unit A (0) and Unit B (1); null until the main window has them.
+    std::array<clsSSPA*, 2> mobjSSPAUnit{};
+    std::array<clsOduSSPA*, 2> mobjOduSSPAUnit{};
+
+    // TEMPORARY until the poll scheduler joins: start establishing the link (Enabling,
+    // L_blnReplaceRefreshWith_ReEstablish).
+    std::function<void(bool, bool)> EstablishingLink;
 
     // The frame window's client area, where child windows open (none in tests without a frame),
     // and a call that brings the main device window to the front there.

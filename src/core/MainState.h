@@ -3,9 +3,11 @@
 // routine reads and changes through the context. Each subsystem declares its group of members
 // in core/state/; the record is their union, so a member is always spelled st.<name>.
 
+#include "core/state/AccessMembers.h"
 #include "core/state/CommMembers.h"
 #include "core/state/ControlMembers.h"
 #include "core/state/CoreMembers.h"
+#include "core/state/DecodeMembers.h"
 #include "core/state/LinkMembers.h"
 #include "core/state/LogMembers.h"
 #include "core/state/ModelMembers.h"
@@ -14,7 +16,7 @@
 
 namespace vmc {
 
-struct MainState : CoreMembers, SettingsMembers, LogMembers, ModelMembers, CommMembers, LinkMembers, ControlMembers,
-                   StatusMembers {};
+struct MainState : CoreMembers, DecodeMembers, AccessMembers, SettingsMembers, LogMembers, ModelMembers, CommMembers, LinkMembers,
+                   ControlMembers, StatusMembers {};
 
 }  // namespace vmc

@@ -20,6 +20,7 @@ TEST(FreqStepWiring, ClickingAnOptionAsksAndAppliesTheStep) {
     st.F_varTx_Freq_Stop = 5855;
     st.F_varTx_Step_Size = 1;
     st.F_blnAsymmetric_TxOnly = true;
+    st.F_blnUsrLoginOK = true;  // the options show and work with a login
 
     p.boxAnswers.push_back(MsgResult::Cancel);
     w.panels().unit.optFreqStep_125->click();

@@ -9,6 +9,7 @@
 #include "core/appinfo.h"
 #include "core/frmAbout.h"
 #include "core/help.h"
+#include "models/screenaccess.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
 
@@ -107,6 +108,11 @@ TEST_F(Menus, TheDebugScreenOpensInTheFrameOnlyInDebugMode) {
 }
 
 TEST_F(Menus, ConfigurationHoldsThePollsUntilTheDialogCloses) {
+    m().mnuConfigure->trigger();  // without a login: nothing opens
+    EXPECT_FALSE(s.configure()->isVisible());
+    EXPECT_FALSE(st().F_blnTempDisregardTimer);
+
+    ScreenAccess(ctx(), false, true);
     m().mnuConfigure->trigger();
     EXPECT_TRUE(st().F_blnTempDisregardTimer);
     ASSERT_TRUE(s.configure()->isVisible());
@@ -127,6 +133,12 @@ TEST_F(Menus, CalibrationItemsRunWithoutEffectYet) {
 }
 
 TEST_F(Menus, TheNmsButtonOpensTheModemWindowInTheFrame) {
+    s.main()->cmdShowNMS_Click();  // without a login: nothing opens
+    EXPECT_EQ(ctx().nms, nullptr);
+
+    st().C_blnEnableNMS = true;
+    ScreenAccess(ctx(), false, true);
+    ASSERT_FALSE(s.main()->panels().unit.cmdShowNMS->isHidden());
     s.main()->panels().unit.cmdShowNMS->click();
     frmNMS* w = ctx().nms;
     ASSERT_NE(w, nullptr);
@@ -143,6 +155,7 @@ TEST_F(Menus, TheNmsButtonOpensTheModemWindowInTheFrame) {
 TEST_F(Menus, ChildWindowsGoWithTheMainWindow) {
     st().gDebugMode = true;
     m().mnuDebug->trigger();
+    ScreenAccess(ctx(), false, true);
     s.main()->cmdShowNMS_Click();
     ASSERT_NE(ctx().debugScreen, nullptr);
     ASSERT_NE(ctx().nms, nullptr);

@@ -20,6 +20,9 @@ struct CoreMembers {
     bool F_blnSSPA_DelayOn_CountDown_InProgress = false;
     bool mnLastConfirmAnswer = false;
 
+    // The set-point controls act only once the main window's load has finished.
+    bool mbFormInitialised = false;
+
     // Help text of each family, in the program folder; the help command opens one of them.
     QVariant C_strDefaultHelpFile_KUKWF{QStringLiteral("KUKWFHELP.txt")};
     QVariant C_strDefaultHelpFile_VEK95{QStringLiteral("VEK95Help.txt")};
