@@ -46,13 +46,14 @@ public:
 // No prompt is shown: each box is counted and answered with its first button.
 class FuzzPlatform final : public Platform {
 public:
-    double secondsSinceMidnight() const override { return 36000; }
+    // The clock moves only while the load waits, so a wait ends at once.
+    double secondsSinceMidnight() const override { return clock_; }
     QDateTime now() const override { return QDateTime(QDate(2026, 3, 14), QTime(10, 0)); }
     QString dateText() const override { return QStringLiteral("14/03/2026"); }
     QString timeText() const override { return QStringLiteral("10:00:00"); }
     void processEvents() override {}
-    void waitForEvents(double) override {}
-    void sleep(double) override {}
+    void waitForEvents(double seconds) override { clock_ += seconds; }
+    void sleep(double seconds) override { clock_ += seconds; }
     std::unique_ptr<Timer> createTimer() override { return nullptr; }
     SerialPort& serialPort() override { return port_; }
     MsgResult msgBox(const QString&, MsgButtons, MsgIcon, const QString&) override {
@@ -69,6 +70,7 @@ public:
     int boxes = 0;
 
 private:
+    double clock_ = 36000;
     QTemporaryDir dir_;
     NullPort port_;
 };

@@ -112,6 +112,17 @@ struct ModelMembers {
 
     // The RCU picture is shown instead of a unit screen.
     bool mbRCUScreenShown = false;
+
+    // --- Set-point lists -----------------------------------------------------------------
+    // Busy characters turned in the status box while a list is built.
+    std::array<QString, 4> mstrSpinner{QStringLiteral("-"), QStringLiteral("\\"), QStringLiteral("|"),
+                                       QStringLiteral("/")};
+    bool mbFreqListsValid = false;      // the transmit list matches the transmit range
+    bool mbDeviceIDListFilled = false;  // the address list has been built
+    bool mbFreqStepChanging = false;    // a step change or option update is under way
+
+    // Power rating caption of a BUC, "Power : " followed by the rating and "W".
+    QString F_intODUPowerRating;
 };
 
 }  // namespace vmc
