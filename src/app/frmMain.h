@@ -6,11 +6,21 @@
 #include "core/Context.h"
 #include "core/MainState.h"
 
+#include <QByteArray>
 #include <QWidget>
+
+#include <deque>
 
 namespace vmc {
 
 class Platform;
+
+// A reply as the stand-in dispatcher was handed it: the text sent and what the receive buffer
+// held (the byte buffer for the CKWF line's status replies).
+struct DispatchedReply {
+    QByteArray sent;
+    QByteArray reply;
+};
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -38,6 +48,21 @@ public:
     void mnuDevInfo_Click();
     void mnuAbout_Click();
 
+    // Polling controls and timers
+    void tmrStatusPollTimer_Timer();
+    void tmrUserScrollTime_B4_StatusPollTimer_Timer();
+    void chkAutoPollingEnable_Click();
+    void cmdRefreshAll_Click();
+    void cmdEstablishLink_Click();
+    void CmdEstablish_Link_Click();
+    void cmbPolling_click();
+    void cmbPolling_Change();
+
+    // TEMPORARY, until the reply dispatcher exists: every reply it was handed, oldest first
+    // (the last kMaxDispatched).
+    const std::deque<DispatchedReply>& dispatched() const { return dispatched_; }
+    static constexpr size_t kMaxDispatched = 4096;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -46,8 +71,8 @@ private:
     MainState st_;
     Context ctx_;
     MainPanels panels_;
-    // TEMPORARY: what the stand-in reply dispatcher was last given, until the decoders exist.
-    QByteArray lastDispatched_;
+    void wirePolling();
+    std::deque<DispatchedReply> dispatched_;
 };
 
 }  // namespace vmc

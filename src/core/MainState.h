@@ -9,11 +9,12 @@
 #include "core/state/LinkMembers.h"
 #include "core/state/LogMembers.h"
 #include "core/state/ModelMembers.h"
+#include "core/state/PollMembers.h"
 #include "core/state/SettingsMembers.h"
 
 namespace vmc {
 
 struct MainState : CoreMembers, SettingsMembers, LogMembers, ModelMembers, CommMembers, LinkMembers,
-                   ControlMembers {};
+                   ControlMembers, PollMembers {};
 
 }  // namespace vmc
