@@ -59,6 +59,8 @@ void BuildMainPanels(MainPanels& m, QWidget* form, Platform& p, Context& ctx) {
     ctx.booster = &m.booster;
     ctx.poll = &m.poll;
     ctx.comm = &m.comm;
+    ctx.TITLE = m.unit.TITLE;
+    ctx.lblBstrGainSet_PresentGain = m.booster.lblBstrGainSet_PresentGain;
 }
 
 }  // namespace vmc

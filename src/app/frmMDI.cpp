@@ -1,6 +1,7 @@
 #include "app/frmMDI.h"
 
 #include "app/frmMain.h"
+#include "comm/frmDebug.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "platform/Platform.h"
@@ -20,7 +21,14 @@ frmMDI::frmMDI(Context& ctx) : ctx_(ctx) {
     area_ = new QMdiArea(this);
     area_->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(area_);
+    ctx_.mdiArea = area_;
     buildMenus();
+}
+
+frmMDI::~frmMDI() {
+    // Closing the frame hides its children, whose handlers must not call back into it.
+    ctx_.showMainInFront = nullptr;
+    ctx_.mdiArea = nullptr;
 }
 
 void frmMDI::buildMenus() {
@@ -88,11 +96,13 @@ void frmMDI::showMainWindow(frmMain* main) {
     mainSub_->setFixedSize(mainSub_->sizeHint());
     main->show();
     mainSub_->show();
+    ctx_.showMainInFront = [this] {
+        if (mainSub_ && area_->activeSubWindow() != mainSub_) area_->setActiveSubWindow(mainSub_);
+    };
 }
 
 void frmMDI::mnuDebug_Click() {
-    if (!ctx_.st->gDebugMode) return;
-    // The traffic monitor arrives with the communication windows.
+    if (ctx_.st->gDebugMode) ShowDebugScreen(ctx_);
 }
 
 void frmMDI::mnuExit_Click() {

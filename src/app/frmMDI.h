@@ -19,6 +19,7 @@ class frmMDI : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMDI(Context& ctx);
+    ~frmMDI() override;
     void MDIForm_Load();
     // Shows the main device window as a child; showing it loads it first.
     void showMainWindow(frmMain* main);

@@ -1,26 +1,40 @@
 #include "app/frmMain.h"
 
+#include "app/frmPicture.h"
 #include "comm/PollPanel.h"
+#include "comm/frmDebug.h"
+#include "comm/frmNMS.h"
 #include "comm/pollcontrols.h"
-#include "comm/pollplans.h"
 #include "comm/refresh.h"
 #include "comm/scheduler.h"
 #include "comm/transceiver.h"
-#include "config/loginmenus.h"
+#include "control/lookuptablecal.h"
+#include "core/access.h"
 #include "core/confirm.h"
+#include "core/democycles.h"
 #include "core/eventlog.h"
+#include "core/frmAbout.h"
+#include "core/help.h"
+#include "core/menucommands.h"
 #include "core/settingsfile.h"
 #include "core/twips.h"
 #include "core/variant.h"
-#include "models/devicetypes.h"
+#include "models/freqstep.h"
+#include "models/geometry.h"
+#include "models/screenaccess.h"
+#include "models/unitscreen.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace vmc {
 
@@ -40,6 +54,17 @@ QIcon mainIcon() {
     return QIcon(pm);
 }
 
+const QPixmap& PictureOf(const frmPicture& store, IndicatorPicture pic) {
+    switch (pic) {
+    case IndicatorPicture::PIonSSPA: return store.PIonSSPA;
+    case IndicatorPicture::PIOffSSPA: return store.PIOffSSPA;
+    case IndicatorPicture::PIwarnSSPA: return store.PIwarnSSPA;
+    case IndicatorPicture::picLNBgreen: return store.picLNBgreen;
+    case IndicatorPicture::picLNBred: return store.picLNBred;
+    }
+    return store.PIonSSPA;
+}
+
 }  // namespace
 
 frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
@@ -50,6 +75,7 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     ctx_.platform = &p_;
     ctx_.st = &st_;
     ctx_.repaintMain = [this] { repaint(); };
+    ctx_.mainForm = this;
     QFont small = font();  // the design's 8-point face; the diagram is laid out for it
     small.setPointSize(8);
     setFont(small);
@@ -60,18 +86,34 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     // TEMPORARY stand-in for the reply dispatcher: it records what it was handed.
     ctx_.ProcessRecvMsg = [this](const QByteArray& sent) {
         const bool bytes = st_.mstrDeviceProtocolType == QLatin1String("CKWF") && !st_.mbSSPAProtocolMode;
-        dispatched_.push_back({sent, bytes ? st_.mabRxBytes : st_.mstrRxMsg});
+        const QByteArray& reply = bytes ? st_.mabRxBytes : st_.mstrRxMsg;
+        // Copies of their own: the buffers may share a receive buffer far larger than the reply.
+        dispatched_.push_back({QByteArray(sent.constData(), sent.size()), QByteArray(reply.constData(), reply.size())});
         if (dispatched_.size() > kMaxDispatched) dispatched_.pop_front();
     };
-    ctx_.RefreshStatus = [this] { vmc::RefreshStatus(ctx_); };
+    // The transceiver's traffic lines go to the traffic monitor.
+    ctx_.TraceToDebugScreen = [this](const QString& line) { vmc::TraceToDebugScreen(ctx_, line); };
+    ctx_.HexMsg = [this] { return DebugHexMsg(ctx_); };
+    ctx_.GetHexMsg = [](const QString& msg) { return vmc::GetHexMsg(msg); };
+    // An option's Click runs also when code selects it, as the step handler expects.
+    connect(panels_.unit.optFreqStep_1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optFreqStep_1_Click();
+    });
+    connect(panels_.unit.optFreqStep_125, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optFreqStep_125_Click();
+    });
+    connectUnitScreen();
     wirePolling();
 }
 
 void frmMain::wirePolling() {
+    ctx_.RefreshStatus = [this] { vmc::RefreshStatus(ctx_); };
+    ctx_.EstablishingLink = [this](bool enabling, bool failed) { vmc::EstablishingLink(ctx_, enabling, failed); };
     PollPanel& poll = panels_.poll;
     poll.tmrStatusPollTimer->setHandler([this] { tmrStatusPollTimer_Timer(); });
     poll.tmrUserScrollTime_B4_StatusPollTimer->setHandler([this] { tmrUserScrollTime_B4_StatusPollTimer_Timer(); });
-    connect(panels_.comm.chkAutoPollingEnable, &QCheckBox::clicked, this, [this] { chkAutoPollingEnable_Click(); });
+    // As the legacy Click, it runs also when code changes the box (SetAutoPollingBox runs it itself).
+    connect(panels_.comm.chkAutoPollingEnable, &QCheckBox::toggled, this, [this] { chkAutoPollingEnable_Click(); });
     connect(poll.cmdRefreshAll, &QPushButton::clicked, this, [this] { cmdRefreshAll_Click(); });
     connect(poll.cmdEstablishLink, &QPushButton::clicked, this, [this] { cmdEstablishLink_Click(); });
     connect(panels_.rcu.CmdEstablish_Link, &QPushButton::clicked, this, [this] { CmdEstablish_Link_Click(); });
@@ -79,34 +121,37 @@ void frmMain::wirePolling() {
     connect(poll.cmbPolling->lineEdit(), &QLineEdit::textEdited, this, [this] { cmbPolling_Change(); });
 }
 
-frmMain::~frmMain() {
-    p_.serialPort().setHandler({});  // the port outlives the window
+void frmMain::connectUnitScreen() {
+    UnitScreenPanel& u = panels_.unit;
+    connect(u.cmdShowNMS, &QPushButton::clicked, this, [this] { cmdShowNMS_Click(); });
+    connect(u.cmdCalIFInLookUpTable, &QPushButton::clicked, this, [this] { cmdCalIFInLookUpTable_Click(); });
+    connect(u.cmdCalRFOutLookUpTable, &QPushButton::clicked, this, [this] { cmdCalRFOutLookUpTable_Click(); });
+    u.lblSSPALabel->installEventFilter(this);
+    u.lblLNA->installEventFilter(this);
 }
 
-void frmMain::Form_Load() {
-    st_.F_strMainConfigFile = p_.programFile(QStringLiteral("config.txt"));
-    st_.mstrLogFilePath = p_.programFile(QStringLiteral("Logfile.txt"));
-    st_.mstrLogViewFilePath = p_.programFile(QStringLiteral("Logfile1.txt"));
+bool frmMain::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        if (watched == panels_.unit.lblSSPALabel) lblSSPALabel_Click();
+        if (watched == panels_.unit.lblLNA) lblLNA_Click();
+    }
+    return QWidget::eventFilter(watched, e);
+}
 
-    InitPollPlans(st_);
+frmMain::~frmMain() {
+    p_.serialPort().setHandler({});  // the port outlives the window
+    // The child windows that reach the state through the context go before it.
+    for (QWidget* w : {static_cast<QWidget*>(ctx_.debugScreen), static_cast<QWidget*>(ctx_.nms)}) {
+        if (!w) continue;
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        delete (sub ? static_cast<QWidget*>(sub) : w);
+    }
+    delete about_;
+}
 
-    Read_ConfigFile(ctx_);
-    st_.Dest_Address_ID = st_.Default_DestID;
-    SetAutoPollingBox(ctx_, st_.F_strStatusPoll_Auto == QLatin1String("1"));
-    StopPollTimer(ctx_);
-    NormaliseConfigBooleans(st_);
-    st_.mnStatusPollInterval = 2000;  // the stored interval has no effect
-
-    Log1(ctx_, LogTestStartupText());
-    Log1(ctx_, LogStartupBanner());
-    Delete_log(ctx_);
-
-    // The access rules are applied at the end of the load; nobody is logged in yet.
-    ShowLoginMenus(ctx_, false);
-
-    // TEMPORARY until the unit screen is built here: it sets the family's entry in the plans.
-    st_.mnCurrentDeviceIndex = DeviceIndexForType(st_.mstrDeviceProtocolType);
-    EstablishingLink(ctx_, true, false);
+void frmMain::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Form_Resize(ctx_);
 }
 
 void frmMain::Form_Unload(bool& Cancel) {
@@ -115,7 +160,8 @@ void frmMain::Form_Unload(bool& Cancel) {
         return;
     }
     Save_ConfigFile(ctx_, false);
-    StopPollTimer(ctx_);
+    if (p_.serialPort().isOpen()) p_.serialPort().close();
+    panels_.poll.tmrStatusPollTimer->setEnabled(false);
     panels_.poll.tmrUserScrollTime_B4_StatusPollTimer->setEnabled(false);
     Log1(ctx_, LogExitBanner());
     p_.endProgram();
@@ -139,18 +185,60 @@ void frmMain::mnuExit_Click() {
     Form_Unload(cancel);
 }
 
+// Every handler that sends a set-point or configuration command, changes a setting or
+// calibrates begins with RequireAccess and does nothing when it is refused (core/access.h):
+// the screen layout only hides controls, it does not guard what is behind them. The step
+// options check inside the step change, which code runs too when it selects an option.
+
+void frmMain::optFreqStep_1_Click() { vmc::optFreqStep_1_Click(ctx_); }
+void frmMain::optFreqStep_125_Click() { vmc::optFreqStep_125_Click(ctx_); }
+
 void frmMain::mnuViewLog_Click() { vmc::mnuViewLog_Click(ctx_); }
 void frmMain::mnuClearLogFile_Click() { vmc::mnuClearLogFile_Click(ctx_); }
-void frmMain::mnuLogRetainingDays_Click() { vmc::mnuLogRetainingDays_Click(ctx_); }
 
-// The remaining commands arrive with the menu and configuration features.
-void frmMain::mnuConfigure_Click() {}
-void frmMain::mnuIFCal_Click() {}
-void frmMain::mnuRFCal_Click() {}
+// The retention period is a setting of the settings file; its menu item stays in sight without
+// a login, so a refusal says why.
+void frmMain::mnuLogRetainingDays_Click() {
+    if (!RequireAccess(ctx_, AccessLevel::User, Refusal::Tell)) return;
+    vmc::mnuLogRetainingDays_Click(ctx_);
+}
+
+void frmMain::mnuConfigure_Click() {
+    if (!RequireAccess(ctx_, AccessLevel::User)) return;
+    vmc::mnuConfigure_Click(ctx_);
+}
+void frmMain::mnuDevInfo_Click() { vmc::mnuDevInfo_Click(ctx_); }
+void frmMain::mnuIFCal_Click() { cmdCalIFInLookUpTable_Click(); }
+void frmMain::mnuRFCal_Click() { cmdCalRFOutLookUpTable_Click(); }
+void frmMain::mnuUsage_Click() { vmc::mnuUsage_Click(ctx_); }
+void frmMain::mnuAbout_Click() { about_ = vmc::mnuAbout_Click(about_); }
+
+// The login arrives with the configuration dialog.
 void frmMain::mnuLogin_Click() {}
-void frmMain::mnuUsage_Click() {}
-void frmMain::mnuDevInfo_Click() {}
-void frmMain::mnuAbout_Click() {}
+
+// The modem window dials out and hangs up on the program's serial line: a user's tool.
+void frmMain::cmdShowNMS_Click() {
+    if (!RequireAccess(ctx_, AccessLevel::User)) return;
+    vmc::cmdShowNMS_Click(ctx_);
+}
+void frmMain::cmdCalIFInLookUpTable_Click() {
+    if (!RequireAccess(ctx_, AccessLevel::User)) return;
+    vmc::cmdCalIFInLookUpTable_Click(ctx_);
+}
+void frmMain::cmdCalRFOutLookUpTable_Click() {
+    if (!RequireAccess(ctx_, AccessLevel::User)) return;
+    vmc::cmdCalRFOutLookUpTable_Click(ctx_);
+}
+
+void frmMain::lblSSPALabel_Click() {
+    if (const auto pic = vmc::lblSSPALabel_Click(ctx_); pic && pictures_)
+        panels_.unit.imgSSPA->setPixmap(PictureOf(*pictures_, *pic));
+}
+
+void frmMain::lblLNA_Click() {
+    if (const auto pic = vmc::lblLNA_Click(ctx_); pic && pictures_)
+        panels_.unit.ImgLNB->setPixmap(PictureOf(*pictures_, *pic));
+}
 
 void frmMain::tmrStatusPollTimer_Timer() { vmc::tmrStatusPollTimer_Timer(ctx_); }
 void frmMain::tmrUserScrollTime_B4_StatusPollTimer_Timer() { vmc::tmrUserScrollTime_B4_StatusPollTimer_Timer(ctx_); }

@@ -5,15 +5,22 @@
 #include "app/MainPanels.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "sspa/clsSSPA.h"
+#include "sspa/sspawindows.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <deque>
+#include <memory>
 
 namespace vmc {
 
 class Platform;
+class frmAbout;
+class frmPicture;
 
 // A reply as the stand-in dispatcher was handed it: the text sent and what the receive buffer
 // held (the byte buffer for the CKWF line's status replies).
@@ -31,6 +38,8 @@ public:
     MainState& st() { return st_; }
     Context& ctx() { return ctx_; }
     MainPanels& panels() { return panels_; }
+    // The picture store the indicator pictures are copied from.
+    void setPictureStore(const frmPicture* pictures) { pictures_ = pictures; }
 
     void Form_Load();
     void Form_Unload(bool& Cancel);
@@ -63,14 +72,37 @@ public:
     const std::deque<DispatchedReply>& dispatched() const { return dispatched_; }
     static constexpr size_t kMaxDispatched = 4096;
 
+    // Unit screen controls
+    void optFreqStep_1_Click();
+    void optFreqStep_125_Click();
+    void cmdShowNMS_Click();
+    void cmdCalIFInLookUpTable_Click();
+    void cmdCalRFOutLookUpTable_Click();
+    void lblSSPALabel_Click();
+    void lblLNA_Click();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;  // clicks on the diagram's labels
 
 private:
+    void connectUnitScreen();
+    void Screen_Strtup_Initialise();
+    void Reset_DemoFlags();
+    void ShowIndicatorsOK();
     Platform& p_;
     MainState st_;
     Context ctx_;
     MainPanels panels_;
+    QPointer<frmAbout> about_;
+    const frmPicture* pictures_ = nullptr;
+    // Unit objects and SSPA windows; index 0 is Unit A, 1 Unit B.
+    std::array<std::unique_ptr<clsSSPA>, 2> mobjSSPAUnit;
+    std::array<std::unique_ptr<clsOduSSPA>, 2> mobjOduSSPAUnit;
+    std::unique_ptr<frmSSPAStatus> mfrmSSPAStatus1, mfrmSSPAStatus2;
+    std::unique_ptr<frmSSPAConfig> mfrmSSPAConfig1, mfrmSSPAConfig2;
+    std::unique_ptr<frmOduSSPAStatus> frmOduSSPAStatus1, frmOduSSPAStatus2;
     void wirePolling();
     std::deque<DispatchedReply> dispatched_;
 };

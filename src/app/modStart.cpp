@@ -29,12 +29,17 @@ void modStart::Main() {
     main->st().gDebugMode = false;
 
     picture_ = std::make_unique<frmPicture>();
+    main->setPictureStore(picture_.get());
 
     configure_ = std::make_unique<frmConfigure>(main->ctx());
     configure_->Form_Load();
+    frmConfigure* dialog = configure_.get();
+    main->ctx().ShowConfig = [dialog] { dialog->ShowConfig(); };
+    main->ctx().ShowDeviceInfo = [dialog] { dialog->ShowDeviceInfo(); };
 
     mdi_ = std::make_unique<frmMDI>(main->ctx());
     main->ctx().menus = &mdi_->menus();
+    main->ctx().frameForm = mdi_.get();
     mdi_->MDIForm_Load();
     mdi_->showMaximized();
 

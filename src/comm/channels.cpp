@@ -1,8 +1,8 @@
 #include "comm/channels.h"
 
-#include "comm/values.h"
 #include "core/MainState.h"
 #include "core/text.h"
+#include "core/variant.h"
 
 #include <cmath>
 

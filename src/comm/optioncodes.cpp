@@ -2,10 +2,10 @@
 
 #include "comm/channels.h"
 #include "comm/frame.h"
-#include "comm/values.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/text.h"
+#include "core/variant.h"
 #include "platform/Platform.h"
 
 #include <optional>

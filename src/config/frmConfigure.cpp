@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "core/access.h"
 #include "models/catalogue.h"
 
 #include <QCheckBox>
@@ -52,6 +53,24 @@ frmConfigure::frmConfigure(Context& ctx, QWidget* parent) : QWidget(parent), ctx
     labFirmware = new QLabel(this);
     labFirmware->setObjectName(QStringLiteral("labFirmware"));
     lblLNBModel = new QLabel(QStringLiteral("LNB Model:"), this);
+    auto rtsBox = [this](const char* name, const char* caption, const char* tip, void (frmConfigure::*click)()) {
+        auto* c = new QCheckBox(QLatin1String(caption), this);
+        c->setObjectName(QLatin1String(name));
+        c->setToolTip(QLatin1String(tip));
+        c->setChecked(true);
+        c->hide();  // the maintenance level shows them
+        connect(c, &QCheckBox::clicked, this, click);
+        return c;
+    };
+    chkUseRTS = rtsBox("chkUseRTS", "KWF Use RTS",
+                       "Set RTS before transmit data. Normally is Set, except under some circumstances",
+                       &frmConfigure::chkUseRTS_Click);
+    chkInvertRTSBetwKwfRcu = rtsBox("chkInvertRTSBetwKwfRcu", "Inv RTS for KWF/RCU",
+                                    "Set RTSEnabling for KWF and RCU to be totally opposite",
+                                    &frmConfigure::chkInvertRTSBetwKwfRcu_Click);
+    chkToggleRTSEnBetwnTxRx = rtsBox("chkToggleRTSEnBetwnTxRx", "Toggle RTSEn between Tx & Rx",
+                                     "Toggle RTSEnable between Tx and Rx operation",
+                                     &frmConfigure::chkToggleRTSEnBetwnTxRx_Click);
 
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("Driver Model:"), cmbDeviceModel);
@@ -62,6 +81,9 @@ frmConfigure::frmConfigure(Context& ctx, QWidget* parent) : QWidget(parent), ctx
     form->addRow(QStringLiteral("COM Port:"), cmbCommPort);
     form->addRow(QStringLiteral("Baud Rate:"), cmbBaudRate);
     form->addRow(labPower, labFirmware);
+    form->addRow(chkUseRTS);
+    form->addRow(chkInvertRTSBetwKwfRcu);
+    form->addRow(chkToggleRTSEnBetwnTxRx);
 
     // The LNB list shows only for an HXT driver model in a redundant system.
     cmbLNBModel->setVisible(false);
@@ -83,7 +105,53 @@ void frmConfigure::Form_Load() {
         selectLast(cmbCommPort, QString::number(st->mnCommPort));
         selectLast(cmbBaudRate, st->mstrBaudRate);
     }
+    showRtsSettings();
     hide();
+}
+
+void frmConfigure::ShowConfig() {
+    showRtsSettings();
+    show();
+    raise();
+}
+
+void frmConfigure::ShowDeviceInfo() {
+    show();
+    raise();
+}
+
+void frmConfigure::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    // Closing the dialog lets the poll ticks run again and returns to the main window.
+    ctx_.st->F_blnTempDisregardTimer = false;
+    if (ctx_.showMainInFront) ctx_.showMainInFront();
+}
+
+void frmConfigure::showRtsSettings() {
+    const MainState* st = ctx_.st;
+    if (!st) return;
+    chkUseRTS->setChecked(st->F_blnKWF_UseRTS);
+    chkInvertRTSBetwKwfRcu->setChecked(st->F_blnInvertRTSBetwKwfRcu);
+    chkToggleRTSEnBetwnTxRx->setChecked(st->F_blnToggleRTSEnBetwnTxRx);
+}
+
+void frmConfigure::writeAtOnce(QCheckBox* box, bool& setting) {
+    if (RequireAccess(ctx_, AccessLevel::Maintenance))
+        setting = box->isChecked();
+    else
+        box->setChecked(setting);
+}
+
+void frmConfigure::chkUseRTS_Click() {
+    if (ctx_.st) writeAtOnce(chkUseRTS, ctx_.st->F_blnKWF_UseRTS);
+}
+
+void frmConfigure::chkInvertRTSBetwKwfRcu_Click() {
+    if (ctx_.st) writeAtOnce(chkInvertRTSBetwKwfRcu, ctx_.st->F_blnInvertRTSBetwKwfRcu);
+}
+
+void frmConfigure::chkToggleRTSEnBetwnTxRx_Click() {
+    if (ctx_.st) writeAtOnce(chkToggleRTSEnBetwnTxRx, ctx_.st->F_blnToggleRTSEnBetwnTxRx);
 }
 
 }  // namespace vmc

@@ -1,7 +1,8 @@
 #pragma once
 // TEMPORARY stand-in for the configuration dialog: loaded hidden at start-up as the program
-// expects, holding the real controls and members that the model rules read and write. The
-// dialog itself (tabs, panels, apply steps, login) is built later.
+// expects, holding the real controls and members that the model rules read and write, and
+// opened by the Setup and Help commands. The dialog itself (tabs, panels, apply steps, login) is
+// built later.
 
 #include <QWidget>
 
@@ -22,6 +23,8 @@ public:
     explicit frmConfigure(Context& ctx, QWidget* parent = nullptr);
     ~frmConfigure() override;
     void Form_Load();
+    void ShowConfig();
+    void ShowDeviceInfo();
 
     // Device selection: drop-down lists that accept no typed text, entries sorted.
     QComboBox* cmbDeviceModel = nullptr;
@@ -34,6 +37,14 @@ public:
     QLineEdit* txtDeviceType = nullptr;  // read-only
     QCheckBox* chkAsymmetricSystem = nullptr;
     QCheckBox* chkRedundancySystem = nullptr;
+    // RTS handling of the serial line: each box writes its setting at once when clicked; they
+    // show at the maintenance level only.
+    QCheckBox* chkUseRTS = nullptr;
+    QCheckBox* chkInvertRTSBetwKwfRcu = nullptr;
+    QCheckBox* chkToggleRTSEnBetwnTxRx = nullptr;
+    void chkUseRTS_Click();
+    void chkInvertRTSBetwKwfRcu_Click();
+    void chkToggleRTSEnBetwnTxRx_Click();
     // Device-information panel.
     QLabel* labPower = nullptr;
     QLabel* labFirmware = nullptr;
@@ -43,7 +54,15 @@ public:
     bool mbIsKukwfNotVek95 = false;
     int32_t menVEK1585 = 0;
 
+protected:
+    void hideEvent(QHideEvent* e) override;
+
 private:
+    // The three RTS boxes ticked as their settings are.
+    void showRtsSettings();
+    // The box's setting follows the box when the maintenance level is in force; otherwise the
+    // box shows the setting again.
+    void writeAtOnce(QCheckBox* box, bool& setting);
     Context& ctx_;
 };
 

@@ -5,21 +5,28 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <functional>
 
+class QMdiArea;
 class QLabel;
+class QWidget;
 
 namespace vmc {
 
 class Platform;
 struct MainState;
 struct FrameMenus;
+class frmDebug;
+class frmNMS;
 class frmConfigure;
 struct UnitScreenPanel;
 struct RcuPanel;
 struct BoosterPanel;
 struct PollPanel;
 struct CommPanel;
+class clsSSPA;
+class clsOduSSPA;
 
 struct Context {
     Platform* platform = nullptr;
@@ -32,18 +39,43 @@ struct Context {
     PollPanel* poll = nullptr;        // polling controls and timers
     CommPanel* comm = nullptr;        // serial line's status box, lamps and links
     std::function<void()> repaintMain;  // repaint the main device window at once
+    QWidget* mainForm = nullptr;   // the main device window, for its caption and size
+    QWidget* frameForm = nullptr;  // the frame window, for its caption
+
+    // The SSPA model objects of Unit A (0) and Unit B (1); null until the main window has them.
+    std::array<clsSSPA*, 2> mobjSSPAUnit{};
+    std::array<clsOduSSPA*, 2> mobjOduSSPAUnit{};
+
+    // Link establishment (Enabling, L_blnReplaceRefreshWith_ReEstablish), for the code below the
+    // poll scheduler; frmMain points it at the scheduler's.
+    std::function<void(bool, bool)> EstablishingLink;
+
+    // The frame window's client area, where child windows open (none in tests without a frame),
+    // and a call that brings the main device window to the front there.
+    QMdiArea* mdiArea = nullptr;
+    std::function<void()> showMainInFront;
+
+    // Child windows loaded on demand; each clears its pointer when it unloads.
+    frmDebug* debugScreen = nullptr;  // the traffic monitor
+    frmNMS* nms = nullptr;            // the dial-up modem window
+
+    // The configuration dialog on its device-configuration and device-information panels.
+    // Closing the dialog clears F_blnTempDisregardTimer.
+    std::function<void()> ShowConfig;
+    std::function<void()> ShowDeviceInfo;
 
     // The reply dispatcher, given the text just sent; it reads the reply from the receive
     // buffers. TEMPORARY: until the decoders exist frmMain hands it a stand-in that records.
     std::function<void(const QByteArray& sent)> ProcessRecvMsg;
 
-    // TEMPORARY until the traffic monitor exists: its line sink, its "Hex Msg" switch and its
-    // hex dump of a reply. Unset hooks drop the line, read as off and give empty text.
+    // The traffic monitor's line sink, its "Hex Msg" switch and its hex dump of a reply, which
+    // frmMain connects to frmDebug. Unset hooks drop the line, read as off and give empty text.
     std::function<void(const QString& line)> TraceToDebugScreen;
     std::function<bool()> HexMsg;
     std::function<QString(const QString& msg)> GetHexMsg;
 
-    // TEMPORARY until the one-shot refreshes exist: one status poll of the unit addressed.
+    // One status poll of the unit addressed, for the command builder; frmMain points it at the
+    // one-shot refresh.
     std::function<void()> RefreshStatus;
 
     // The main window's status box txtStatus and unit-address box txtDeviceID.

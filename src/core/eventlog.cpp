@@ -93,9 +93,7 @@ void mnuViewLog_Click(Context& ctx) {
     QFile::remove(st.mstrLogViewFilePath);
     CopyWholeFile(st.mstrLogFilePath, st.mstrLogViewFilePath);
     if (!FindTextViewer(ctx)) return;
-    if (ctx.platform->openTextFile(st.mstrLogViewFilePath) != ViewerResult::Opened)
-        ctx.platform->msgBox(QStringLiteral("NotePad.exe cannot be run"), MsgButtons::OK, MsgIcon::None,
-                             QStringLiteral("Error"));
+    if (!StartTextViewer(ctx, st.mstrLogViewFilePath)) ReportViewerNotRun(ctx);
 }
 
 void mnuLogRetainingDays_Click(Context& ctx) {

@@ -35,6 +35,7 @@ QVariant NumberVariant(double v) {
 QString VarText(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
     if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    if (v.typeId() == QMetaType::Float) return SngText(v.toFloat());  // a Single keeps 7 digits
     if (isNumber(v)) return NumText(v.toDouble());
     if (auto d = VarDate(v)) return d->toString(QStringLiteral("yyyy-MM-dd"));
     return v.toString();

@@ -266,6 +266,12 @@ void buildReceiveControls(UnitScreenPanel& u, QWidget* f) {
     editGroup(f, {u.lblDCFreqSet, u.cmdRxFreq, u.txtbxRxFreq, u.cmbRxFreqSet}, rxFreq, "  Freq", "Freq",
               {1500, 3315, 540, 285}, {2070, 3315, 855, 285}, M, true);
     u.lblDCFreqSet_MHz = label(f, "lblDCFreqSet_MHz", "MHz", {2955, 3315, 375, 285}, M);
+    // The layout disables the receive frequency box without a login; the value stays as
+    // readable as its neighbours'.
+    QPalette rx = u.txtbxRxFreq->palette();
+    rx.setColor(QPalette::Disabled, QPalette::Text, rx.color(QPalette::Active, QPalette::Text));
+    rx.setColor(QPalette::Disabled, QPalette::Base, rx.color(QPalette::Active, QPalette::Base));
+    u.txtbxRxFreq->setPalette(rx);
     const char* rxAttn[] = {"lblDCGainSet", "cmdDCGainSet", "txtbxDCGain", "cmbDCAttn"};
     editGroup(f, {u.lblDCGainSet, u.cmdDCGainSet, u.txtbxDCGain, u.cmbDCAttn}, rxAttn, "  Attn", "Attn",
               {1500, 3645, 540, 285}, {2070, 3645, 855, 285}, M, true);

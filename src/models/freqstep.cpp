@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "core/access.h"
 #include "core/confirm.h"
 #include "models/UnitScreenPanel.h"
 #include "models/driverrecords.h"
@@ -20,7 +21,8 @@ void mnuFreqStep_Change_Click(Context& ctx, int16_t index) {
     st.C_blnPresent_ProcName = QStringLiteral("mnuFreqStep_Change_Click");
     if (st.mbFreqStepChanging) return;
     st.mbFreqStepChanging = true;
-    if (index == 0 || index == 1) {
+    // A change of step is a user's: the options show and work only with a login.
+    if ((index == 0 || index == 1) && RequireAccess(ctx, AccessLevel::User)) {
         const int16_t code = index == 0 ? 18 : 19;
         const QVariant step = index == 0 ? QVariant(1) : QVariant(1.25);
         if (Confirm_link(ctx, code)) ApplyFrequencyStep(ctx, step);

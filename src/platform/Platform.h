@@ -109,6 +109,9 @@ public:
 
     // Shell
     virtual void beep() = 0;
+    // Whether the desktop has a text viewer that openTextFile can start. A platform that cannot
+    // tell says yes, and openTextFile then reports a missing one.
+    virtual bool hasTextViewer() const { return true; }
     virtual ViewerResult openTextFile(const QString& absolutePath) = 0;
     virtual void sendKeys(const QString& keys) = 0;
 

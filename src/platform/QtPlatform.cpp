@@ -126,10 +126,21 @@ QString QtPlatform::inputBox(const QString& prompt, const QString& title, const 
 
 void QtPlatform::beep() { QApplication::beep(); }
 
-ViewerResult QtPlatform::openTextFile(const QString& absolutePath) {
-    // The desktop's own viewer for plain text, found on PATH; nothing from the current folder.
+namespace {
+
+// The desktop's own opener for plain text, found on PATH; nothing from the current folder.
+QString desktopViewer() {
     QString viewer = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (viewer.isEmpty()) viewer = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    return viewer;
+}
+
+}  // namespace
+
+bool QtPlatform::hasTextViewer() const { return !desktopViewer().isEmpty(); }
+
+ViewerResult QtPlatform::openTextFile(const QString& absolutePath) {
+    const QString viewer = desktopViewer();
     if (viewer.isEmpty()) return ViewerResult::NoViewer;
     QStringList args;
     if (viewer.endsWith(QLatin1String("gio"))) args << QStringLiteral("open");

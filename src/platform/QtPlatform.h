@@ -28,6 +28,7 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
 
     void beep() override;
+    bool hasTextViewer() const override;
     ViewerResult openTextFile(const QString& absolutePath) override;
     void sendKeys(const QString& keys) override;
 

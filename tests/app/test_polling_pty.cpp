@@ -1,7 +1,7 @@
 // The built program as a child process in a program folder of its own, its COM1 linked to a pty
 // whose other side is a scripted unit in this process: it must establish the link by itself and
 // poll, and the line must carry exactly the frames of the KUKWF cycle at their pace.
-#include "pollingline.h"
+#include "support/PollingLine.h"
 #include "support/PtyPair.h"
 
 #include <gtest/gtest.h>

@@ -4,11 +4,8 @@
 // byte, in order, with the virtual time between them.
 #include "app/frmMain.h"
 #include "app/modStart.h"
-#include "comm/scheduler.h"
-#include "models/devicetypes.h"
-#include "models/driverfiles.h"
 #include "comm/PollPanel.h"
-#include "pollingline.h"
+#include "support/PollingLine.h"
 #include "support/ScriptedPeer.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
@@ -70,19 +67,6 @@ protected:
         start_ = p.nowUs();
         QObject::connect(w().panels().comm.txtStatus, &QPlainTextEdit::textChanged,
                          [this] { statusTexts << w().panels().comm.txtStatus->toPlainText(); });
-    }
-
-    // TEMPORARY: what the rest of the main window's load does with the stored settings before
-    // it starts link establishment (booster kind and unit addresses), until the load does it.
-    void completeLoad() {
-        MainState& m = st();
-        m.menBoosterModel = BoosterKindForModel(m.mstrBoosterModel);
-        const qsizetype dash = m.mstrBoosterModel.indexOf(QLatin1Char('-'));
-        m.mstrBoosterModelExt = dash < 0 ? QString() : m.mstrBoosterModel.mid(dash + 1);
-        m.F_blnBoosterWithMC = m.mstrBoosterModelExt == QLatin1String("M") ||
-                               m.mstrBoosterModelExt == QLatin1String("SM") || m.mstrBoosterModelExt == QLatin1String("RM");
-        InitValues_RCU_ODUDrivers(w().ctx(), m.F_blnRCUOper_Enabled);
-        EstablishingLink(w().ctx(), true, false);
     }
 
     frmMain& w() { return *s.main(); }
@@ -202,7 +186,6 @@ TEST_F(PollingRun, AKukwfUnitOnAnEmptyFolderIsLinkedAndPolledAndRecoversFromSile
 TEST_F(PollingRun, APlainBoosterUnderMAndCIsAskedAfterTheStepsThatCallForIt) {
     writeSettings(Settings({{3, "\"001\""}, {23, "\"QZVxxxxxxx-SM\""}}));
     start();
-    completeLoad();
     runUntil(10 + 10);
 
     // The booster answers at "801"; an SM booster's frames go out without the lead-in CR.
@@ -243,7 +226,6 @@ TEST_F(PollingRun, APlainBoosterUnderMAndCIsAskedAfterTheStepsThatCallForIt) {
 TEST_F(PollingRun, ARedundantPairIsLinkedThroughTheRcuAndPolledUnitByUnit) {
     writeSettings(Settings({{3, "\"001\""}, {13, "#TRUE#"}}));
     start();
-    completeLoad();
     runUntil(5 + 8);
 
     // The RCU screen: the RCU's status, Unit A's and Unit B's firmware, the RCU's status.

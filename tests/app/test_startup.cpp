@@ -2,11 +2,13 @@
 #include "app/frmMain.h"
 #include "app/modStart.h"
 #include "core/FrameMenus.h"
+#include "core/appinfo.h"
 #include "support/SimPlatform.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFrame>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -55,10 +57,17 @@ protected:
 };
 
 TEST_F(Started, FrameWindowAndMenuTree) {
-    EXPECT_EQ(s.mdi()->windowTitle(), QStringLiteral("Veskar M&C Software"));
+    // The unit screen gives both windows the program's version.
+    const QString caption = QStringLiteral("Veskar M&C Software Ver ") + VersionText();
+    EXPECT_EQ(s.mdi()->windowTitle(), caption);
     EXPECT_TRUE(s.mdi()->isVisible());
-    EXPECT_EQ(s.main()->windowTitle(), QStringLiteral("Veskar M&C Software"));
-    EXPECT_EQ(s.main()->size(), QSize(656, 736));
+    EXPECT_EQ(s.main()->windowTitle(), caption);
+    // Fitted to its column of frames: 8100 by 7950 twips.
+    EXPECT_EQ(s.main()->size(), QSize(540, 530));
+    // The frames are centred in it, the RCU picture on the unit diagram's place.
+    const MainPanels& panels = s.main()->panels();
+    EXPECT_EQ(panels.rcu.picRCUFrame->pos(), panels.unit.picODUFrame->pos());
+    EXPECT_TRUE(s.main()->rect().contains(panels.unit.picODUFrame->geometry()));
 
     QStringList top;
     for (const QAction* a : s.mdi()->menuBar()->actions()) top << a->text();

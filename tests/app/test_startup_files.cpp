@@ -4,6 +4,7 @@
 #include "app/modStart.h"
 #include "core/FrameMenus.h"
 #include "core/settingsfile.h"
+#include "models/screenaccess.h"
 #include "support/SimPlatform.h"
 
 #include <gtest/gtest.h>
@@ -95,8 +96,20 @@ TEST_F(Run, ZeroRetainingDaysEmptiesTheLogRightAfterTheStartUpLines) {
 
 TEST_F(Run, TheLogMenuCommands) {
     start();
+    // The retention period is a setting: without a login the item only says so.
+    p.inputAnswers = {QStringLiteral("5")};
+    m().mnuLogRetainingDays->trigger();
+    ASSERT_EQ(p.prompts.size(), 1u);
+    EXPECT_EQ(p.prompts[0].text, QStringLiteral("Please Login first."));
+    EXPECT_EQ(st().mvarLogRetainDays, QVariant(999));
+    EXPECT_FALSE(st().F_blnTempDisregardTimer);
+
+    ScreenAccess(s.main()->ctx(), false, true);
+    p.prompts.clear();
     p.inputAnswers = {QStringLiteral("30")};
     m().mnuLogRetainingDays->trigger();
+    ASSERT_EQ(p.prompts.size(), 1u);
+    EXPECT_EQ(p.prompts[0].kind, vmc::test::PromptRecord::Input);
     EXPECT_EQ(st().mvarLogRetainDays, QVariant(30));
 
     m().mnuViewLog->trigger();

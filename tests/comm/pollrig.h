@@ -14,7 +14,7 @@
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
 
-#include "../app/pollingline.h"
+#include "support/PollingLine.h"
 
 #include <gtest/gtest.h>
 

@@ -200,6 +200,16 @@ TEST_F(EventLog, ViewWithoutALogStartsTheViewerOnAMissingCopy) {
     EXPECT_EQ(p.openedFiles, QStringList{st.mstrLogViewFilePath});
 }
 
+TEST_F(EventLog, WithoutAViewerOnlyTheTextReaderBoxShows) {
+    writeLog("line\r\n");
+    p.viewerResult = ViewerResult::NoViewer;
+    mnuViewLog_Click(ctx);
+    EXPECT_TRUE(p.openedFiles.isEmpty());
+    ASSERT_EQ(p.prompts.size(), 1u);
+    EXPECT_EQ(p.prompts[0].title, QStringLiteral("can`t Find TextReader"));
+    EXPECT_FALSE(st.F_blnTempDisregardTimer);
+}
+
 TEST_F(EventLog, AViewerThatCannotStartIsReported) {
     writeLog("line\r\n");
     p.viewerResult = ViewerResult::FailedToStart;

@@ -15,7 +15,11 @@ namespace {
 
 class FreqStep : public SetPointFixture {
 protected:
-    void SetUp() override { load("KUKWF", "QTW8954xxx"); p.prompts.clear(); }
+    void SetUp() override {
+        load("KUKWF", "QTW8954xxx");
+        st.F_blnUsrLoginOK = true;  // the options show and work with a login
+        p.prompts.clear();
+    }
     void expectSteps(double step) {
         EXPECT_EQ(num(st.F_varTx_Step_Size), step);
         EXPECT_EQ(num(st.Tx_Comm_Dem), step);
@@ -63,6 +67,18 @@ TEST_F(FreqStep, WithoutConfirmationsTheStepChangesAtOnce) {
     mnuFreqStep_Change_Click(ctx, 1);
     EXPECT_TRUE(p.prompts.empty());
     expectSteps(1.25);
+}
+
+TEST_F(FreqStep, WithoutALoginAClickChangesNothingAndPutsTheOptionBack) {
+    st.F_blnUsrLoginOK = false;
+    st.F_blnNeedUserConfirm_B4_ChangeConfig = false;
+    unit.optFreqStep_125->setChecked(true);  // what a click on the hidden option would do
+    optFreqStep_125_Click(ctx);
+    EXPECT_TRUE(p.prompts.empty());
+    expectSteps(1);
+    EXPECT_TRUE(unit.optFreqStep_1->isChecked());
+    EXPECT_EQ(unit.cmbTxFreqSet->count(), 501);
+    EXPECT_FALSE(st.mbFreqStepChanging);
 }
 
 TEST_F(FreqStep, ARunningChangeOrAnUnknownIndexDoesNothing) {

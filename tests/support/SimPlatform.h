@@ -69,6 +69,7 @@ public:
 
     // Shell
     void beep() override { ++beeps; }
+    bool hasTextViewer() const override { return viewerResult != ViewerResult::NoViewer; }
     ViewerResult openTextFile(const QString& absolutePath) override;
     void sendKeys(const QString& keys) override { keysSent << keys; }
     int beeps = 0;

@@ -25,6 +25,7 @@ struct CommMembers {
 
     // Poll cycle: the step due next, and each family's first step by device index (0 to 10).
     int16_t mnPollIndex = 1;
+    bool mbLNBPollInProgress = false;  // an LNB query of the RCU is under way
     std::array<int16_t, 11> mnFirstPollIndex{};
 
     // Name of the routine being run, for the program's error reports.
@@ -43,6 +44,9 @@ struct CommMembers {
     int16_t DCauto = 1;                 // down-converter temperature compensation bit
     QVariant F_varIF70or140MHz{0};      // IF bit: 0 for 70 MHz, 1 for 140 MHz
     QString F_strJUV_Config;            // the unit's configuration byte, two hex digits
+    QVariant F_varFirmVer{QStringLiteral("00.0")};      // the unit's firmware version
+    QString F_strBstrFirmVer = QStringLiteral("00.0");  // the booster's firmware version
+    bool mbShowBstrRFIn = true;  // the booster reports an RF-in reading (old firmware does not)
 
     // TEMPORARY: written by the booster RF-threshold routines, which have no member group yet.
     QString mstrBstrRFInThreshold;   // two hex digits

@@ -1,11 +1,39 @@
 #pragma once
 // Members of the main-window state record owned by the unit-control and redundancy code.
 
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
 namespace vmc {
 
 struct ControlMembers {
     bool mbLNAAlm_A = false;  // downlink (receive-path) alarm of Unit A
     bool mbLNAAlm_B = false;  // and of Unit B
+
+    // The two delayed SSPA switch-on slots, index 1 and 2 (index 0 is not used): the unit
+    // address of the slot, whether it is in use, and its remaining 10-second ticks.
+    std::array<QString, 3> mstrSSPADelayAddr{};
+    std::array<bool, 3> mbSSPADelayActive{};
+    std::array<int16_t, 3> mnSSPADelayTicks{};
+
+    // Detector lookup tables: upper limit in dBm and number of points.
+    int16_t mnIFInTblUpperLimit = -25;
+    int16_t mnIFInTblPoints = 30;
+    int16_t mnRFOutTblUpperLimit = 40;
+    int16_t mnRFOutTblPoints = 21;
+
+    // RCU: paths reported OK, active monitoring.
+    bool mbRCU_RxA_OK = true;
+    bool mbRCU_RxB_OK = true;
+    bool mbRCU_TxA_OK = true;
+    bool mbRCU_TxB_OK = true;
+    bool mbActvRCUMon = false;
+    bool mbActvRCUMonBusy = false;
+
+    // The booster threshold check box is being set by code; its click handler then does nothing.
+    bool mbSettingRFThrshldChk = false;
 };
 
 }  // namespace vmc

@@ -123,6 +123,19 @@ struct ModelMembers {
 
     // Power rating caption of a BUC, "Power : " followed by the rating and "W".
     QString F_intODUPowerRating;
+
+    // --- Screen layout --------------------------------------------------------------------
+    // Geometry recorded by the load after the diagram's shift (twips): the left of the RF-out
+    // calibration button and the end points of the first two transmit lines.
+    float msngCalRFOutBtnLeft = 0;
+    float msngTxline1_X1 = 0;
+    float msngTxline1_Y1 = 0;
+    float msngTxline1_X2 = 0;
+    float msngTxline1_Y2 = 0;
+    float msngTxline2_X1 = 0;
+    float msngTxline2_Y1 = 0;
+    float msngTxline2_X2 = 0;
+    float msngTxline2_Y2 = 0;
 };
 
 }  // namespace vmc

@@ -42,10 +42,6 @@ struct PollMembers {
     int16_t mnRCUAlternateCount = 0;  // its parity picks the next RCU position for VEK1585
 
     bool mbRefreshAllInProgress = false;  // Refresh is reading every group
-
-    // TEMPORARY: the firmware-reply decoder's member, which has no group yet; the poll step
-    // chooses the JUV coefficient query by it.
-    QVariant F_varFirmVer{QStringLiteral("00.0")};
 };
 
 }  // namespace vmc

@@ -1,0 +1,110 @@
+// The main window's whole load: presets, the family and booster derived from the stored models,
+// a missing or damaged settings file, the SSPA description files, and a picture of the result.
+#include "app/frmMDI.h"
+#include "app/frmMain.h"
+#include "app/modStart.h"
+#include "core/variant.h"
+#include "support/SimPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+using namespace vmc;
+using vmc::test::SimPlatform;
+
+namespace {
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// A stored record with the three models given, the rest as a default rewrite writes it.
+QByteArray record(const char* driver, const char* booster, const char* lnb) {
+    return QByteArray("\"KUKWF_VEK95.txt\",\"999\",\"007\",1,#FALSE#,\"9600\",999,0,#2026-03-14#,1,\"QTW5718004\",\"1\",#FALSE#,"
+                      "\"KUKWF\",#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,#TRUE#,\"QTW354x4xx\",\"") +
+           driver + "\",\"" + booster + "\",-20,30,5000,0,\"" + lnb + "\",#FALSE#\r\n";
+}
+
+class Load : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* f : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"}) write(p.programFile(QString::fromLatin1(f)), "");
+    }
+    void start() { s.Main(); }
+    MainState& st() { return s.main()->st(); }
+    SimPlatform p;
+    modStart s{p};
+};
+
+}  // namespace
+
+TEST_F(Load, PresetsThatLaterRoutinesRelyOn) {
+    start();
+    EXPECT_TRUE(p.prompts.empty());
+    EXPECT_TRUE(st().mbFormInitialised);
+    EXPECT_EQ(VarText(st().Dest_Address_ID), QStringLiteral("000"));
+    EXPECT_EQ(s.main()->panels().unit.txtDeviceID->text(), QStringLiteral("000"));
+    EXPECT_EQ(st().mnPollIndex, 1);
+    EXPECT_EQ(st().mnRetryCount, 3);
+    EXPECT_EQ(st().mnStatusPollInterval, 2000);
+    EXPECT_EQ(st().mnUnitTempDegC, 35);
+    EXPECT_EQ(VarText(st().F_varFirmVer), QStringLiteral("00.0"));
+    EXPECT_EQ(VarText(st().F_varFreqRef_Status), QStringLiteral("External 99~111M Ref"));
+    EXPECT_EQ(st().F_varBUC_Status2.toInt(), 65280);
+    EXPECT_EQ(st().mstrIFInTableFile, QStringLiteral("KUKWF IFInTable.txt"));
+    EXPECT_FALSE(st().tstByPassCommPort);
+    EXPECT_FALSE(p.serialPort().isOpen());  // the first exchange opens it
+    EXPECT_EQ(st().mstrDeviceProtocolType, QStringLiteral("KUKWF"));
+    EXPECT_TRUE(QFile::exists(p.programFile(QStringLiteral("KUKWF_VEK95.txt"))));
+    EXPECT_TRUE(s.main()->isVisible());
+}
+
+TEST_F(Load, TheStoredModelsGiveFamilyBoosterAndLnb) {
+    write(p.programFile(QStringLiteral("config.txt")), record("HXT7950012", "QZVxxxxxxx-RM", "NJRxxxxM"));
+    start();
+    EXPECT_EQ(st().mstrDeviceProtocolType, QStringLiteral("BUC"));
+    EXPECT_EQ(st().menBoosterModel, 2);
+    EXPECT_TRUE(st().F_blnBoosterWithMC);
+    EXPECT_EQ(st().mstrBoosterModelExt, QStringLiteral("RM"));
+    EXPECT_TRUE(st().F_blnLNBWithMC);
+    EXPECT_EQ(st().mnStatusPollInterval, 2000);  // whatever the file held
+    EXPECT_EQ(VarText(st().Dest_Address_ID), QStringLiteral("007"));
+}
+
+TEST_F(Load, ADamagedSettingsFileIsReplacedAndTheLoadGoesOn) {
+    write(p.programFile(QStringLiteral("config.txt")), "\"x\",,\r\n");
+    start();
+    EXPECT_EQ(st().mstrDriverModel, QStringLiteral("QTW8954xxx"));
+    EXPECT_TRUE(st().mbFormInitialised);
+    QFile f(p.programFile(QStringLiteral("config.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray line = f.readAll();
+    EXPECT_EQ(line.count(',') + 1, 29);
+    EXPECT_TRUE(line.contains(",\"QTW8954xxx\",\"None\",")) << line.toStdString();
+}
+
+TEST_F(Load, AMissingDescriptionFileIsReportedAndTheLoadGoesOn) {
+    QFile::remove(p.programFile(QStringLiteral("DEVIDUSSPA.CFG")));
+    start();
+    int reports = 0;
+    for (const auto& pr : p.prompts)
+        reports += pr.text == QStringLiteral("Config file [") + p.programFile(QStringLiteral("DEVIDUSSPA.CFG")) +
+                                  QStringLiteral("] does not exists!");
+    EXPECT_EQ(reports, 2);  // one for each unit's object
+    EXPECT_TRUE(st().mbFormInitialised);
+}
+
+TEST_F(Load, APictureOfTheStartUpScreen) {
+    start();
+    const QString dir = qEnvironmentVariable("VMC_TEST_OUTPUT");
+    if (dir.isEmpty()) GTEST_SKIP() << "no output folder";
+    QDir().mkpath(dir);
+    EXPECT_TRUE(s.main()->grab().save(dir + QStringLiteral("/startup-kukwf.png")));
+}
