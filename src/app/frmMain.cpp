@@ -1,8 +1,12 @@
 #include "app/frmMain.h"
 
 #include "app/frmPicture.h"
+#include "comm/PollPanel.h"
 #include "comm/frmDebug.h"
 #include "comm/frmNMS.h"
+#include "comm/pollcontrols.h"
+#include "comm/refresh.h"
+#include "comm/scheduler.h"
 #include "comm/transceiver.h"
 #include "control/lookuptablecal.h"
 #include "core/access.h"
@@ -21,7 +25,9 @@
 #include "models/unitscreen.h"
 #include "platform/Platform.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -77,7 +83,14 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     AttachSerialLine(ctx_);  // port events and the pacing timer's ticks
     ctx_.setStatusText = [this](const QString& text) { SetStatusText(panels_.comm, text); };
     ctx_.showStatus = [this](bool visible) { ShowStatus(panels_.comm, visible); };
-    ctx_.ProcessRecvMsg = [this](const QByteArray& sent) { lastDispatched_ = sent; };
+    // TEMPORARY stand-in for the reply dispatcher: it records what it was handed.
+    ctx_.ProcessRecvMsg = [this](const QByteArray& sent) {
+        const bool bytes = st_.mstrDeviceProtocolType == QLatin1String("CKWF") && !st_.mbSSPAProtocolMode;
+        const QByteArray& reply = bytes ? st_.mabRxBytes : st_.mstrRxMsg;
+        // Copies of their own: the buffers may share a receive buffer far larger than the reply.
+        dispatched_.push_back({QByteArray(sent.constData(), sent.size()), QByteArray(reply.constData(), reply.size())});
+        if (dispatched_.size() > kMaxDispatched) dispatched_.pop_front();
+    };
     // The transceiver's traffic lines go to the traffic monitor.
     ctx_.TraceToDebugScreen = [this](const QString& line) { vmc::TraceToDebugScreen(ctx_, line); };
     ctx_.HexMsg = [this] { return DebugHexMsg(ctx_); };
@@ -90,6 +103,22 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
         if (on) optFreqStep_125_Click();
     });
     connectUnitScreen();
+    wirePolling();
+}
+
+void frmMain::wirePolling() {
+    ctx_.RefreshStatus = [this] { vmc::RefreshStatus(ctx_); };
+    ctx_.EstablishingLink = [this](bool enabling, bool failed) { vmc::EstablishingLink(ctx_, enabling, failed); };
+    PollPanel& poll = panels_.poll;
+    poll.tmrStatusPollTimer->setHandler([this] { tmrStatusPollTimer_Timer(); });
+    poll.tmrUserScrollTime_B4_StatusPollTimer->setHandler([this] { tmrUserScrollTime_B4_StatusPollTimer_Timer(); });
+    // As the legacy Click, it runs also when code changes the box (SetAutoPollingBox runs it itself).
+    connect(panels_.comm.chkAutoPollingEnable, &QCheckBox::toggled, this, [this] { chkAutoPollingEnable_Click(); });
+    connect(poll.cmdRefreshAll, &QPushButton::clicked, this, [this] { cmdRefreshAll_Click(); });
+    connect(poll.cmdEstablishLink, &QPushButton::clicked, this, [this] { cmdEstablishLink_Click(); });
+    connect(panels_.rcu.CmdEstablish_Link, &QPushButton::clicked, this, [this] { CmdEstablish_Link_Click(); });
+    connect(poll.cmbPolling, &QComboBox::activated, this, [this] { cmbPolling_click(); });
+    connect(poll.cmbPolling->lineEdit(), &QLineEdit::textEdited, this, [this] { cmbPolling_Change(); });
 }
 
 void frmMain::connectUnitScreen() {
@@ -210,5 +239,14 @@ void frmMain::lblLNA_Click() {
     if (const auto pic = vmc::lblLNA_Click(ctx_); pic && pictures_)
         panels_.unit.ImgLNB->setPixmap(PictureOf(*pictures_, *pic));
 }
+
+void frmMain::tmrStatusPollTimer_Timer() { vmc::tmrStatusPollTimer_Timer(ctx_); }
+void frmMain::tmrUserScrollTime_B4_StatusPollTimer_Timer() { vmc::tmrUserScrollTime_B4_StatusPollTimer_Timer(ctx_); }
+void frmMain::chkAutoPollingEnable_Click() { vmc::chkAutoPollingEnable_Click(ctx_); }
+void frmMain::cmdRefreshAll_Click() { vmc::cmdRefreshAll_Click(ctx_); }
+void frmMain::cmdEstablishLink_Click() { vmc::cmdEstablishLink_Click(ctx_); }
+void frmMain::CmdEstablish_Link_Click() { vmc::CmdEstablish_Link_Click(ctx_); }
+void frmMain::cmbPolling_click() { vmc::cmbPolling_click(ctx_); }
+void frmMain::cmbPolling_Change() { vmc::cmbPolling_Change(ctx_); }
 
 }  // namespace vmc

@@ -8,10 +8,12 @@
 #include "sspa/clsSSPA.h"
 #include "sspa/sspawindows.h"
 
+#include <QByteArray>
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <deque>
 #include <memory>
 
 namespace vmc {
@@ -19,6 +21,13 @@ namespace vmc {
 class Platform;
 class frmAbout;
 class frmPicture;
+
+// A reply as the stand-in dispatcher was handed it: the text sent and what the receive buffer
+// held (the byte buffer for the CKWF line's status replies).
+struct DispatchedReply {
+    QByteArray sent;
+    QByteArray reply;
+};
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -47,6 +56,21 @@ public:
     void mnuUsage_Click();
     void mnuDevInfo_Click();
     void mnuAbout_Click();
+
+    // Polling controls and timers
+    void tmrStatusPollTimer_Timer();
+    void tmrUserScrollTime_B4_StatusPollTimer_Timer();
+    void chkAutoPollingEnable_Click();
+    void cmdRefreshAll_Click();
+    void cmdEstablishLink_Click();
+    void CmdEstablish_Link_Click();
+    void cmbPolling_click();
+    void cmbPolling_Change();
+
+    // TEMPORARY, until the reply dispatcher exists: every reply it was handed, oldest first
+    // (the last kMaxDispatched).
+    const std::deque<DispatchedReply>& dispatched() const { return dispatched_; }
+    static constexpr size_t kMaxDispatched = 4096;
 
     // Unit screen controls
     void optFreqStep_1_Click();
@@ -79,8 +103,8 @@ private:
     std::unique_ptr<frmSSPAStatus> mfrmSSPAStatus1, mfrmSSPAStatus2;
     std::unique_ptr<frmSSPAConfig> mfrmSSPAConfig1, mfrmSSPAConfig2;
     std::unique_ptr<frmOduSSPAStatus> frmOduSSPAStatus1, frmOduSSPAStatus2;
-    // TEMPORARY: what the stand-in reply dispatcher was last given, until the decoders exist.
-    QByteArray lastDispatched_;
+    void wirePolling();
+    std::deque<DispatchedReply> dispatched_;
 };
 
 }  // namespace vmc

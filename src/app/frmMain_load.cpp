@@ -5,6 +5,9 @@
 
 #include "app/frmPicture.h"
 #include "comm/CommPanel.h"
+#include "comm/pollcontrols.h"
+#include "comm/pollplans.h"
+#include "comm/scheduler.h"
 #include "core/eventlog.h"
 #include "core/settingsfile.h"
 #include "core/variant.h"
@@ -26,6 +29,8 @@ namespace vmc {
 void frmMain::Form_Load() {
     MainState& st = st_;
     st.mnUnitTempDegC = st.mnBstrTempDegC = st.mnLastUnitTempDegC = 35;
+    st.mstrBoosterCommand = QStringLiteral("BS");
+    st.mnBoosterPollingIndex = 0;
     st.F_intNewDeviceID_Numeric = 1;
     st.mnCommPort = 1;
     st.mbDeviceUseRS485 = false;
@@ -51,7 +56,7 @@ void frmMain::Form_Load() {
     st.F_strMainConfigFile = p_.programFile(QStringLiteral("config.txt"));
     st.mstrLogFilePath = p_.programFile(QStringLiteral("Logfile.txt"));
     st.mstrLogViewFilePath = p_.programFile(QStringLiteral("Logfile1.txt"));
-    st.mbFreqListsValid = st.mbDeviceIDListFilled = false;
+    st.mbFreqListsValid = st.mbDeviceIDListFilled = st.mbRefreshAllInProgress = false;
     st.F_blnDialUpModem_InProcess = st.C_blnEnableNMS = false;
     st.mnStatusPollInterval = 2000;
     st.F_varFirmVer = QStringLiteral("00.0");
@@ -82,6 +87,7 @@ void frmMain::Form_Load() {
     st.mbRCUScreenShown = st.mbForceCharPacing = st.mbLNAAlm_A = st.mbLNAAlm_B = false;
     st.mbRCU_RxA_OK = st.mbRCU_RxB_OK = st.mbRCU_TxA_OK = st.mbRCU_TxB_OK = true;
     st.mbActvRCUMon = st.mbActvRCUMonBusy = false;
+    InitPollPlans(st);
 
     st.mstrIFInTableFile = st.mstrDeviceProtocolType + QStringLiteral(" IFInTable.txt");
     st.mstrIFInTableDefaultFile = QStringLiteral("Default ") + st.mstrIFInTableFile;
@@ -90,6 +96,7 @@ void frmMain::Form_Load() {
     st.mbECKWFRFOutAttnComp = true;
     st.tstByPassCommPort = st.F_blnTempDisregardTimer = false;
     st.F_blnStatusPoll_Auto = true;
+    st.EstablishingLinkDone = 0;
     st.mnRetryCount = 3;
     st.mbSettingRFThrshldChk = st.mbTransmitInProgress = false;
 
@@ -110,8 +117,9 @@ void frmMain::Form_Load() {
     Read_ConfigFile(ctx_);
     st.Dest_Address_ID = st.Default_DestID;
     panels_.unit.txtDeviceID->setText(VarText(st.Default_DestID));
-    st.F_blnStatusPoll_Auto = st.F_strStatusPoll_Auto == QLatin1String("1");
-    panels_.comm.chkAutoPollingEnable->setChecked(st.F_blnStatusPoll_Auto);
+    // The box's click handler runs as well; it leaves the poll timer at 2000 ms, the interval
+    // link establishment goes back to.
+    SetAutoPollingBox(ctx_, st.F_strStatusPoll_Auto == QLatin1String("1"));
     panels_.poll.tmrStatusPollTimer->setEnabled(false);
     NormaliseConfigBooleans(st);
 
@@ -130,6 +138,8 @@ void frmMain::Form_Load() {
     Delete_log(ctx_);
     UpdateMenu_FreqStep_Selection(ctx_, QVariant(static_cast<float>(VarNumber(st.F_varTx_Step_Size).value_or(0))));
     st.mbFormInitialised = true;
+    panels_.poll.tmrStatusPollTimer->setEnabled(st.F_blnStatusPoll_Auto);
+    EstablishingLink(ctx_, true, false);
 
     Reset_DemoFlags();
     SizeRcuFrameToDiagram(ctx_);

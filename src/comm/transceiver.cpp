@@ -2,6 +2,7 @@
 
 #include "comm/CommPanel.h"
 #include "comm/pollcycle.h"
+#include "comm/pollplans.h"
 #include "comm/replykind.h"
 #include "comm/replywait.h"
 #include "comm/serialline.h"
@@ -21,11 +22,6 @@ namespace vmc {
 namespace {
 
 constexpr double kMinimumExchange = 0.3;  // from the start of the last transmission
-
-int16_t LastPollStep(const MainState& st) {
-    const auto i = static_cast<size_t>(st.mnCurrentDeviceIndex);
-    return i < st.mnLastPollIndex.size() ? st.mnLastPollIndex[i] : 0;
-}
 
 void Fill(Shape* s, int32_t colour) {
     if (s) s->setFillColor(colour);

@@ -46,8 +46,8 @@ struct Context {
     std::array<clsSSPA*, 2> mobjSSPAUnit{};
     std::array<clsOduSSPA*, 2> mobjOduSSPAUnit{};
 
-    // TEMPORARY until the poll scheduler joins: start establishing the link (Enabling,
-    // L_blnReplaceRefreshWith_ReEstablish).
+    // Link establishment (Enabling, L_blnReplaceRefreshWith_ReEstablish), for the code below the
+    // poll scheduler; frmMain points it at the scheduler's.
     std::function<void(bool, bool)> EstablishingLink;
 
     // The frame window's client area, where child windows open (none in tests without a frame),
@@ -74,7 +74,8 @@ struct Context {
     std::function<bool()> HexMsg;
     std::function<QString(const QString& msg)> GetHexMsg;
 
-    // TEMPORARY until the one-shot refreshes exist: one status poll of the unit addressed.
+    // One status poll of the unit addressed, for the command builder; frmMain points it at the
+    // one-shot refresh.
     std::function<void()> RefreshStatus;
 
     // The main window's status box txtStatus and unit-address box txtDeviceID.

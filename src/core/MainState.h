@@ -11,12 +11,13 @@
 #include "core/state/LinkMembers.h"
 #include "core/state/LogMembers.h"
 #include "core/state/ModelMembers.h"
+#include "core/state/PollMembers.h"
 #include "core/state/SettingsMembers.h"
 #include "core/state/StatusMembers.h"
 
 namespace vmc {
 
 struct MainState : CoreMembers, DecodeMembers, AccessMembers, SettingsMembers, LogMembers, ModelMembers, CommMembers, LinkMembers,
-                   ControlMembers, StatusMembers {};
+                   ControlMembers, StatusMembers, PollMembers {};
 
 }  // namespace vmc

@@ -119,7 +119,11 @@ void QtSerialPort::setRTS(bool on) {
 
 QByteArray QtSerialPort::input() {
     if (!port_.isOpen()) return {};
-    return port_.readAll();
+    // readAll() hands back a buffer of tens of kilobytes for a few bytes; whoever keeps a reply
+    // would keep all of it.
+    QByteArray got = port_.readAll();
+    got.squeeze();
+    return got;
 }
 
 void QtSerialPort::output(const QByteArray& bytes) {

@@ -1,0 +1,201 @@
+// The built program polling a scripted unit over a pty with Auto Polling on, as a child process
+// in a program folder of its own: its processor time must stay under 1 % of the wall time (its
+// waits sleep), and its resident memory at the end within 2 MB of what it was after one minute
+// (after a tenth of the run when that is shorter). VMC_BENCH_SECONDS sets the run's length
+// (default 600); VMC_BIN_DIR the folder of the built program (default ../bin beside this one).
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double EnvSeconds(const char* name, double fallback) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return fallback;
+    const double d = std::atof(v);
+    return d > 0 ? d : fallback;
+}
+
+double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+// Processor time (user and system) of a process, seconds.
+double ProcessCpuSeconds(qint64 pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const size_t close = all.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream rest(all.substr(close + 2));
+    std::string field;
+    double utime = 0, stime = 0;
+    for (int i = 3; rest >> field; ++i) {  // the third field follows the name
+        if (i == 14) utime = std::atof(field.c_str());
+        if (i == 15) {
+            stime = std::atof(field.c_str());
+            break;
+        }
+    }
+    return (utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Resident memory of a process, MB.
+double ProcessRssMb(qint64 pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(f, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+// "G" & body & checksum & CR.
+QByteArray Checked(const QByteArray& body) {
+    unsigned sum = 0;
+    for (char c : body) sum += static_cast<unsigned char>(c);
+    return "G" + body + QByteArray::number(sum % 256, 16).toUpper().rightJustified(2, '0') + "\r";
+}
+
+// A KUKWF unit at "001" on the master side of the pty: every frame but the opening request is
+// answered after 20 ms with its code echoed and enough data for any reply length.
+class Unit {
+public:
+    explicit Unit(int fd) : fd_(fd), thread_([this] { run(); }) {}
+    ~Unit() {
+        stop_ = true;
+        thread_.join();
+    }
+    long frames() const { return frames_; }
+
+private:
+    void run() {
+        QByteArray frame;
+        char buf[256];
+        while (!stop_) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0 || !(p.revents & POLLIN)) continue;
+            const ssize_t n = ::read(fd_, buf, sizeof buf);
+            for (ssize_t i = 0; i < n; ++i) {
+                frame += buf[i];
+                if (buf[i] != '\r') continue;
+                const QByteArray f = frame;
+                frame.clear();
+                if (f.size() < 12 || f[0] != 'G' || f.mid(7, 2) == "NO") continue;
+                ++frames_;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                const QByteArray reply = Checked("001" + f.mid(1, 3) + f.mid(7, 2) + "P" + QByteArray(32, '0'));
+                if (::write(fd_, reply.constData(), size_t(reply.size())) < 0) return;
+            }
+        }
+    }
+    int fd_;
+    std::atomic<long> frames_{0};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+void BM_PollingOverPty(benchmark::State& state) {
+    const double seconds = EnvSeconds("VMC_BENCH_SECONDS", 600);
+    QString bin = qEnvironmentVariable("VMC_BIN_DIR");
+    if (bin.isEmpty()) bin = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin"));
+    QTemporaryDir dir;
+    const QFileInfoList files = QDir(bin).entryInfoList(QDir::Files);
+    bool copied = !files.isEmpty();
+    for (const QFileInfo& f : files)
+        copied = copied && QFile::copy(f.absoluteFilePath(), QDir(dir.path()).filePath(f.fileName()));
+    if (!copied || !QFileInfo::exists(dir.filePath(QStringLiteral("veskar-mc")))) {
+        state.SkipWithError("the built program was not found (VMC_BIN_DIR)");
+        return;
+    }
+
+    int master = -1, slave = -1;
+    char name[256] = {};
+    if (openpty(&master, &slave, name, nullptr, nullptr) != 0) {
+        state.SkipWithError("no pty");
+        return;
+    }
+    termios t{};
+    tcgetattr(slave, &t);
+    cfmakeraw(&t);
+    tcsetattr(slave, TCSANOW, &t);
+    QFile::link(QString::fromLocal8Bit(name), dir.filePath(QStringLiteral("COM1")));
+    Unit unit(master);
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM"))) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.setStandardErrorFile(QProcess::nullDevice());
+
+    const double markAt = std::min(60.0, seconds / 10);
+    double cpuShare = 0, wholeRunShare = 0, rssMark = 0, rssEnd = 0, polledFor = 0;
+    for (auto _ : state) {
+        program.start(dir.filePath(QStringLiteral("veskar-mc")), {});
+        if (!program.waitForStarted(10000)) {
+            state.SkipWithError("the program did not start");
+            break;
+        }
+        const qint64 pid = program.processId();
+        const auto t0 = Clock::now();
+        // Start-up and link establishment (the opening request and seven steps) are not part of
+        // the steady state; the measure begins with the first pass of the cycle.
+        while (unit.frames() < 8 && Since(t0) < seconds) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const double cpuBase = ProcessCpuSeconds(pid);
+        const auto tBase = Clock::now();
+        while (Since(t0) < seconds && program.state() == QProcess::Running) {
+            if (rssMark == 0 && Since(t0) >= markAt) rssMark = ProcessRssMb(pid);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        const double cpuEnd = ProcessCpuSeconds(pid);
+        rssEnd = ProcessRssMb(pid);
+        polledFor = Since(tBase);
+        cpuShare = 100.0 * (cpuEnd - cpuBase) / std::max(1e-9, polledFor);
+        wholeRunShare = 100.0 * cpuEnd / std::max(1e-9, Since(t0));
+        program.terminate();
+        if (!program.waitForFinished(5000)) program.kill();
+        program.waitForFinished(5000);
+    }
+    ::close(slave);
+
+    state.counters["frames_answered"] = double(unit.frames());
+    state.counters["cpu_share_pct"] = cpuShare;
+    state.counters["rss_growth_mb"] = rssEnd - rssMark;
+    std::printf("polled %.1f s, %ld frames answered\n", polledFor, unit.frames());
+    std::printf("processor time share of the program while polling: %.3f %% (limit 1 %%); whole run with start-up: "
+                "%.3f %%\n",
+                cpuShare, wholeRunShare);
+    std::printf("resident memory: %.2f MB after %.0f s, %.2f MB at the end: growth %.2f MB (limit 2 MB)\n", rssMark,
+                markAt, rssEnd, rssEnd - rssMark);
+    ::close(master);
+}
+BENCHMARK(BM_PollingOverPty)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,261 @@
+#include "comm/scheduler.h"
+
+#include "comm/CommPanel.h"
+#include "comm/PollPanel.h"
+#include "comm/pollplans.h"
+#include "comm/pollstep.h"
+#include "core/Context.h"
+#include "core/MainState.h"
+#include "core/delay.h"
+#include "core/variant.h"
+#include "models/devicetypes.h"
+#include "platform/Platform.h"
+
+#include <QPushButton>
+
+namespace vmc {
+
+namespace {
+
+constexpr int kLinkStartMs = 500;
+
+// The booster or SSPA of the unit gets its query for step `step`; the cycle is put back to
+// that step first, so a successful booster exchange leaves it one step on, as the unit's own
+// did.
+// A null command leaves mstrBoosterCommand as it is.
+void BoosterPoll(Context& ctx, const char* command, int16_t step, int16_t rcuPosition) {
+    MainState& st = *ctx.st;
+    StopPollTimer(ctx);
+    st.mnPollIndex = step;
+    st.mnRCUPollIndex = rcuPosition;
+    st.mbSSPAProtocolMode = true;
+    st.mbForceCharPacing = true;
+    if (command) st.mstrBoosterCommand = QString::fromLatin1(command);
+    SendPollQuery(ctx);
+    st.mbSSPAProtocolMode = false;
+}
+
+void RearmWhenAuto(Context& ctx) {
+    if (ctx.st->F_blnStatusPoll_Auto) StartPollTimer(ctx, ctx.st->mnStatusPollInterval);
+}
+
+// The cycle's own step on, wrapping past the last step.
+void NextStepWrapped(MainState& st) {
+    ++st.mnPollIndex;
+    if (st.mnPollIndex > LastPollStep(st)) st.mnPollIndex = FirstPollStep(st);
+}
+
+// The RCU status for the LNB's downlink state, asked as the RCU screen's position 0 would.
+void PollLnbThroughRcu(Context& ctx, int16_t step) {
+    MainState& st = *ctx.st;
+    StopPollTimer(ctx);
+    const int16_t keptIndex = st.mnPollIndex;
+    const bool keptShown = st.mbRCUScreenShown;
+    st.mnPollIndex = step;
+    st.mbRCUScreenShown = true;
+    st.mbForceCharPacing = true;
+    st.mnRCUPollIndex = 0;
+    SendPollQuery(ctx);
+    st.mbRCUScreenShown = keptShown;
+    st.mnPollIndex = keptIndex;
+}
+
+void RunPollStep(Context& ctx) {
+    MainState& st = *ctx.st;
+    StopPollTimer(ctx);
+    int16_t a = st.mnPollIndex;
+    const int16_t position = st.mnRCUPollIndex;
+    const QString& type = st.mstrDeviceProtocolType;
+
+    if (type != DeviceType::None && !st.mbSSPAProtocolMode) {
+        // During link establishment a CKWF unit without a booster under M&C answers only its
+        // first step; the rest of the plan counts as read.
+        if (type == DeviceType::CKWF && st.mbEstablishingLinkMode && a != FirstPollStep(st) && !st.F_blnBoosterWithMC)
+            a = LastPollStep(st);
+        else
+            SendPollQuery(ctx);
+    }
+
+    if (st.F_blnLNBWithMC && !st.mbRCUScreenShown) {
+        if (a == PlanStep(st, st.mnPollIdx_Status))
+            PollLnbThroughRcu(ctx, a);
+        else
+            RearmWhenAuto(ctx);
+    }
+
+    if (!st.F_blnBoosterWithMC) return;
+
+    if (st.mbRCUScreenShown) {
+        if (position == 1 || position == 2) return BoosterPoll(ctx, "BV", PlanStep(st, st.mnPollIdx_Status), position);
+        if (position == 4 || position == 5) return BoosterPoll(ctx, "BS", PlanStep(st, st.mnPollIdx_Status), position);
+        RearmWhenAuto(ctx);
+        if (type != DeviceType::None) return;
+        // SSPAs only: the RCU status positions move the cycle on by themselves.
+        NextStepWrapped(st);
+        ++st.mnRCUPollIndex;
+        if (st.mnRCUPollIndex == 1) st.mbForceCharPacing = false;
+        StartPollTimer(ctx, 200);
+        return;
+    }
+
+    if (st.menBoosterModel == BoosterPlain && a == 3) a = 4;
+    if (a == PlanStep(st, st.mnPollIdx_Freq)) {
+        if (st.menBoosterModel == BoosterIndoorRackSSPA || st.menBoosterModel == BoosterOutdoorSSPA)
+            BoosterPoll(ctx, "RF", a, position);
+    } else if (a == PlanStep(st, st.mnPollIdx_Status)) {
+        BoosterPoll(ctx, "BS", a, position);
+    } else if (a == PlanStep(st, st.mnPollIdx_FirmVer)) {
+        BoosterPoll(ctx, "BV", a, position);
+    } else if (a == PlanStep(st, st.mnPollIdx_Attn)) {
+        BoosterPoll(ctx, nullptr, a, position);  // the rotating index, or a refresh's command
+    } else if (a == PlanStep(st, st.mnPollIdx_ADC)) {
+        BoosterPoll(ctx, "BD", a, position);
+    } else if (a == FirstPollStep(st)) {
+        if (type == DeviceType::FCKWF) BoosterPoll(ctx, "BS", PlanStep(st, st.mnPollIdx_Status), position);
+    } else {
+        RearmWhenAuto(ctx);
+        if (type == DeviceType::CKWF || type == DeviceType::None) NextStepWrapped(st);
+    }
+
+    if (st.mbEstablishingLinkMode) StartPollTimer(ctx, 200);
+}
+
+void RunPollStepSimple(Context& ctx) {
+    MainState& st = *ctx.st;
+    StopPollTimer(ctx);
+    if (st.mbRCUScreenShown) {
+        st.mnPollIndex = PlanStep(st, st.mnPollIdx_Status);
+        SendPollQuery(ctx);
+        // Only the parity counts; past the top the count starts again at an even number.
+        st.mnRCUPollIndex = st.mnRCUAlternateCount % 2 == 0 ? 1 : 3;
+        st.mnRCUAlternateCount = st.mnRCUAlternateCount == 32767 ? 0 : st.mnRCUAlternateCount + 1;
+    } else {
+        SendPollQuery(ctx);
+    }
+    if (st.mbEstablishingLinkMode)
+        StartPollTimer(ctx);
+    else
+        RearmWhenAuto(ctx);
+}
+
+void StartLink(Context& ctx, bool keepRcuPosition) {
+    MainState& st = *ctx.st;
+    // A restart while a run is under way keeps the interval that was in force before it.
+    const bool running = st.mbEstablishingLinkMode;
+    st.mbEstablishingLinkMode = true;
+    if (st.mbRCUScreenShown && st.F_blnRCUOper_Enabled) {
+        st.mnPollIndex = PlanStep(st, st.mnPollIdx_Status);
+        st.mbForceCharPacing = false;
+        st.mbRCUReplySeen = false;
+        if (!keepRcuPosition) st.mnRCUPollIndex = 0;
+    } else {
+        st.mnPollIndex = FirstPollStep(st);
+    }
+    if (Timer* t = PollTimer(ctx)) {
+        if (!running) st.Original_StatusPollInterval = t->interval();
+        t->setInterval(kLinkStartMs);
+        t->setEnabled(true);
+    }
+    if (ctx.poll && ctx.poll->cmdRefreshAll) ctx.poll->cmdRefreshAll->setEnabled(false);
+    st.mnLinkRetryCount = 0;
+    st.mbLinkRunBroken = false;
+}
+
+void EndLink(Context& ctx, bool failed) {
+    MainState& st = *ctx.st;
+    st.mnPollIndex = FirstPollStep(st);
+    if (Timer* t = PollTimer(ctx)) {
+        const std::optional<double> original = VarNumber(st.Original_StatusPollInterval);
+        if (original && *original > 0 && *original <= 65535) t->setInterval(static_cast<int>(*original));
+        t->setEnabled(st.F_blnStatusPoll_Auto);
+    }
+    CommPanel* c = ctx.comm;
+    if (c) SetStatusText(*c, failed ? QStringLiteral("Establishing Link...Failed") : QStringLiteral("Establishing Link...Done"));
+    if (!failed && ctx.poll && ctx.poll->cmdRefreshAll) ctx.poll->cmdRefreshAll->setText(QStringLiteral("Refresh"));
+    st.mbEstablishingLinkMode = false;
+    st.EstablishingLinkDone = failed ? 0 : 1;
+    if (PollPanel* pp = ctx.poll) {
+        if (pp->cmdEstablishLink) {
+            pp->cmdEstablishLink->setVisible(failed);
+            pp->cmdEstablishLink->setEnabled(failed);
+        }
+        if (pp->cmdRefreshAll) {
+            pp->cmdRefreshAll->setVisible(!failed);
+            pp->cmdRefreshAll->setEnabled(!failed);
+        }
+    }
+    if (c) ShowStatus(*c, true);
+    delay(*ctx.platform, 0.5);
+    if (c) ShowStatus(*c, false);
+    st.mnLinkRetryCount = 0;
+    st.mbLinkRunBroken = false;
+}
+
+void RunLink(Context& ctx, bool enabling, bool failed, bool keepRcuPosition) {
+    if (!ctx.st || !ctx.platform) return;
+    try {
+        if (enabling)
+            StartLink(ctx, keepRcuPosition);
+        else
+            EndLink(ctx, failed);
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+Timer* PollTimer(Context& ctx) { return ctx.poll ? ctx.poll->tmrStatusPollTimer.get() : nullptr; }
+
+void StopPollTimer(Context& ctx) {
+    if (Timer* t = PollTimer(ctx)) t->setEnabled(false);
+}
+
+void StartPollTimer(Context& ctx, std::optional<int> intervalMs) {
+    Timer* t = PollTimer(ctx);
+    if (!t) return;
+    if (intervalMs) t->setInterval(*intervalMs);
+    t->setEnabled(true);
+}
+
+void tmrStatusPollTimer_Timer(Context& ctx) {
+    if (!ctx.st) return;
+    if (ctx.st->mstrDeviceProtocolType == DeviceType::VEK1585)
+        PollStepSimple(ctx);
+    else
+        PollStep(ctx);
+}
+
+void PollStep(Context& ctx) {
+    if (!ctx.st || !ctx.platform || ctx.st->F_blnTempDisregardTimer) return;
+    try {
+        RunPollStep(ctx);
+    } catch (...) {
+    }
+}
+
+void PollStepSimple(Context& ctx) {
+    if (!ctx.st || !ctx.platform || ctx.st->F_blnTempDisregardTimer) return;
+    try {
+        RunPollStepSimple(ctx);
+    } catch (...) {
+    }
+}
+
+void EstablishingLink(Context& ctx, bool Enabling, bool L_blnReplaceRefreshWith_ReEstablish) {
+    if (!ctx.st) return;
+    if (ctx.st->mstrDeviceProtocolType == DeviceType::VEK1585)
+        EstablishingLinkVEK1585(ctx, Enabling, L_blnReplaceRefreshWith_ReEstablish);
+    else
+        EstablishingLink754(ctx, Enabling, L_blnReplaceRefreshWith_ReEstablish);
+}
+
+void EstablishingLink754(Context& ctx, bool Enabling, bool L_blnReplaceRefreshWith_ReEstablish) {
+    RunLink(ctx, Enabling, L_blnReplaceRefreshWith_ReEstablish, false);
+}
+
+// The VEK1585 scheduler keeps its own RCU alternation, so a restart leaves the position.
+void EstablishingLinkVEK1585(Context& ctx, bool Enabling, bool L_blnReplaceRefreshWith_ReEstablish) {
+    RunLink(ctx, Enabling, L_blnReplaceRefreshWith_ReEstablish, true);
+}
+
+}  // namespace vmc
