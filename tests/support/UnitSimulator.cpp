@@ -123,7 +123,9 @@ std::optional<Fault> FaultFromName(const QByteArray& name) {
 }
 
 UnitSimulator::UnitSimulator(Options o)
-    : o_(std::move(o)), address_(o_.address), boosterAddress_(boosterOf(o_.address)), rng_(o_.seed) {}
+    : o_(std::move(o)), address_(o_.address), boosterAddress_(boosterOf(o_.address)),
+      unitB_(o_.unitB ? o_.unitB : ""), boosterAddressB_(unitB_.isEmpty() ? QByteArray() : boosterOf(unitB_)),
+      rng_(o_.seed) {}
 
 void UnitSimulator::queueFault(Fault f, int times) {
     for (int i = 0; i < times; ++i) queued_.push_back(f);
@@ -192,9 +194,10 @@ std::optional<Request> UnitSimulator::nextRequest() {
             r.code = r.text.mid(7, 2);
             // A real unit ignores a frame it cannot trust; the opening request gets no answer.
             if (!checksumRight(r.text) || r.code == "NO") return r;
-            if (r.dest == address_ || (r.dest == "000" && o_.family != QLatin1String("CKWF")))
+            if (r.dest == address_ || (!unitB_.isEmpty() && r.dest == unitB_) ||
+                (r.dest == "000" && o_.family != QLatin1String("CKWF")))
                 r.device = Device::Unit;
-            else if (o_.booster && r.dest == boosterAddress_)
+            else if (o_.booster && (r.dest == boosterAddress_ || (!boosterAddressB_.isEmpty() && r.dest == boosterAddressB_)))
                 r.device = Device::Booster;
             return r;
         }
@@ -214,7 +217,8 @@ std::optional<Request> UnitSimulator::nextRequest() {
                 } else {
                     r.kind = Request::CkwfQuery;
                     r.dest = r.text.mid(4, 1);
-                    if (o_.family == QLatin1String("CKWF") && r.dest == address_) r.device = Device::Unit;
+                    if (o_.family == QLatin1String("CKWF") && (r.dest == address_ || r.dest == unitB_))
+                        r.device = Device::Unit;
                 }
                 return r;
             }
@@ -245,13 +249,12 @@ Answer UnitSimulator::answer(const Request& r) {
     // A new address takes effect with the answer, which already comes from it.
     if (r.kind == Request::Frame && (r.code == "ID" || r.code == "BI")) {
         const QByteArray wanted = QByteArray::fromHex(r.text.mid(10, 6));
-        if (wanted.size() == 3) {
-            if (r.code == "ID") {
-                address_ = wanted;
-                boosterAddress_ = boosterOf(wanted);
-            } else {
-                boosterAddress_ = wanted;
-            }
+        const bool b = !unitB_.isEmpty() && (r.dest == unitB_ || r.dest == boosterAddressB_);
+        if (wanted.size() == 3 && r.code == "ID") {
+            (b ? unitB_ : address_) = wanted;
+            (b ? boosterAddressB_ : boosterAddress_) = boosterOf(wanted);
+        } else if (wanted.size() == 3) {
+            (b ? boosterAddressB_ : boosterAddress_) = wanted;
         }
     }
     const Fault f = pickFault(r);
@@ -374,7 +377,8 @@ QByteArray UnitSimulator::cleanAnswer(const Request& r) const {
     case Device::Booster: break;
     }
     const QByteArray host = r.text.mid(1, 3);
-    QByteArray from = r.device == Device::Unit ? address_ : boosterAddress_;
+    // Each answers from its own address; broadcast is answered by the unit.
+    QByteArray from = r.dest == "000" ? address_ : r.dest;
     if (r.code == "ID" || r.code == "BI") {
         const QByteArray wanted = QByteArray::fromHex(r.text.mid(10, 6));
         if (wanted.size() == 3) from = wanted;

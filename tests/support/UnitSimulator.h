@@ -1,6 +1,7 @@
 #pragma once
 // A scripted line of devices for tests and for the soak: a unit of any family at any address,
-// its booster ("8" and the last two characters of the unit's address), and an RCU. It reads what
+// its booster ("8" and the last two characters of the unit's address), and an RCU with the
+// second unit of a redundant pair (and its booster). It reads what
 // the program writes, answers every poll query and command meant for one of its devices with a
 // well-formed, checksummed reply (the RCU's "H".."HHHH" text, the CKWF line's binary status), and
 // on request spoils answers with the faults a real line shows. It keeps no clock and does no I/O:
@@ -63,6 +64,7 @@ public:
         QByteArray address = "001";
         bool booster = false;
         bool rcu = false;
+        const char* unitB = "";      // address of the pair's second unit behind the RCU, if any
         double replyDelay = 0.02;    // a unit's usual turnaround
         double lateDelay = 1.7;      // past the longest reply time-out the program uses
         double vanishSeconds = 3;
@@ -91,6 +93,7 @@ public:
 
     QByteArray address() const { return address_; }
     QByteArray boosterAddress() const { return boosterAddress_; }
+    QByteArray boosterAddressB() const { return boosterAddressB_; }
     const Options& options() const { return o_; }
     const std::vector<Request>& requests() const { return requests_; }
 
@@ -131,6 +134,8 @@ private:
     Options o_;
     QByteArray address_;
     QByteArray boosterAddress_;
+    QByteArray unitB_;
+    QByteArray boosterAddressB_;
     QByteArray pending_;
     bool present_ = true;
     std::vector<Request> requests_;

@@ -10,6 +10,7 @@
 //   --family NAME           device family, "KUKWF" by default; "CKWF" takes a letter address
 //   --address A             the unit's address, "001" by default
 //   --booster, --rcu        also play the unit's booster, an RCU
+//   --unit-b A              also play the pair's Unit B at that address (and its booster)
 //   --fault NAME[:N]        spoil the next N answers (all of them without N); names: silent,
 //                           late, checksum, code, address, noise, truncated, burst, vanish
 //   --random-faults MIN-MAX a fault after every MIN to MAX answers
@@ -80,6 +81,7 @@ Args parse(int argc, char** argv) {
         else if (opt == "--address") a.sim.address = value();
         else if (opt == "--booster") a.sim.booster = true;
         else if (opt == "--rcu") a.sim.rcu = true;
+        else if (opt == "--unit-b") a.sim.unitB = value();
         else if (opt == "--vanish-seconds") a.sim.vanishSeconds = number(value(), "bad --vanish-seconds");
         else if (opt == "--late-seconds") a.sim.lateDelay = number(value(), "bad --late-seconds");
         else if (opt == "--seconds") a.seconds = number(value(), "bad --seconds");
