@@ -55,11 +55,3 @@ BENCHMARK_CAPTURE(entries, KukwfTx, kKukwfTx)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(routine, RuxTx, kRuxTx)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(routine, KukwfTx, kKukwfTx)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
