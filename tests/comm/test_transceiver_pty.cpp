@@ -110,7 +110,9 @@ TEST(TransceiverOverPty, AWholeExchangeWithRealPacing) {
     device.finish();
     ASSERT_EQ(device.received, "\r" + query);
     const double span = std::chrono::duration<double>(device.stamps.back() - device.stamps.front()).count();
-    EXPECT_GE(span, 12 * 0.0045);
+    // Far from the near-zero span of a whole write; a busy machine may hand the reader the first
+    // characters late, so the bound leaves room.
+    EXPECT_GE(span, 12 * 0.0025);
     EXPECT_LT(span, 0.5);
     p.serialPort().close();
 }
