@@ -27,13 +27,20 @@ const QString kDefaultSourceAddress = QStringLiteral("999");
 
 // ---- writing ----
 
-// The format has no escape: a quote or a line end inside a text would cut the record.
-QString quoted(QString s) {
+// The format has no escape: a quote or a line end inside a text would cut the record, so a
+// text is written without them.
+QString writable(QString s) {
     s.remove(QLatin1Char('"'));
     s.remove(QLatin1Char('\r'));
     s.remove(QLatin1Char('\n'));
-    return QLatin1Char('"') + s + QLatin1Char('"');
+    return s;
 }
+
+void keepWritable(QVariant& v) {
+    if (v.typeId() == QMetaType::QString) v = writable(v.toString());
+}
+
+QString quoted(const QString& s) { return QLatin1Char('"') + writable(s) + QLatin1Char('"'); }
 
 QString truth(bool b) { return b ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#"); }
 
@@ -72,7 +79,13 @@ bool writeConfigFile(Context& ctx, bool reset) {
         st.F_blnNeedUserConfirm_B4_ChangeConfig = true;
         st.F_strLastSelectedModel_JUV = st.C_strLastSelectedModel_JUV_Default;
         st.mbIsKukwfNotVek95 = false;
-        // The kept fields the check needs: a rewritten file must always pass it.
+        // The kept fields the check needs: a rewritten file must always pass it, so they are
+        // checked as they will read back.
+        keepWritable(st.config);
+        keepWritable(st.Source_Address_ID);
+        st.mstrDriverModel = writable(st.mstrDriverModel);
+        st.mstrBoosterModel = writable(st.mstrBoosterModel);
+        st.mstrLNBModel = writable(st.mstrLNBModel);
         const SettingsMembers presets;
         if (blank(st.config)) st.config = kDefaultDriverFile;
         if (blank(st.Source_Address_ID)) st.Source_Address_ID = kDefaultSourceAddress;

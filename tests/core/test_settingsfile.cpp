@@ -303,6 +303,26 @@ TEST_F(SettingsFile, AThreeCharacterDriverModelIsReplacedByThePreset) {
     EXPECT_EQ(fieldsOf(file())[21], "\"QTW8954xxx\"");
 }
 
+// Kept values are checked as they will be written: quotes fall out on writing, so a driver
+// model long enough only with them would fail the check when read back, and the start-up would
+// report a file it cannot write.
+TEST_F(SettingsFile, AKeptDriverModelIsCheckedWithoutTheQuotesItLosesOnWriting) {
+    for (const char* model : {"9\"9\"", "Q\"T\"W"}) {
+        SCOPED_TRACE(model);
+        st = MainState{};
+        st.F_strMainConfigFile = p.programFile(QStringLiteral("config.txt"));
+        p.prompts.clear();
+        // Field 10 empty: damaged after the driver model was read.
+        write(withField(withField(kOwnRecord, 22, model), 10, ""));
+        Read_ConfigFile(ctx);
+        EXPECT_TRUE(p.prompts.empty());
+        EXPECT_EQ(st.mstrDriverModel, QStringLiteral("QTW8954xxx"));
+        MainState again;
+        EXPECT_EQ(ParseConfigRecord(file(), again), 29);
+        EXPECT_FALSE(ConfigDamaged(again));
+    }
+}
+
 TEST_F(SettingsFile, AFolderThatCannotBeWrittenGivesOneMessageAndTheValuesInMemory) {
     // A folder in the place of config.txt can be neither read nor replaced, even by root.
     ASSERT_TRUE(QDir(p.programFolder()).mkdir(QStringLiteral("config.txt")));
