@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/settingsfile.h"
+#include "fileplatform.h"
 #include "platform/Platform.h"
 
 #include <QFile>
@@ -15,33 +16,7 @@ namespace {
 
 using namespace vmc;
 
-// Only what the reader touches: the clock, a message box and the program folder.
-class FuzzPlatform final : public Platform {
-public:
-    double secondsSinceMidnight() const override { return 36000; }
-    QDateTime now() const override { return QDateTime(QDate(2026, 3, 14), QTime(10, 0)); }
-    QString dateText() const override { return QStringLiteral("14/03/2026"); }
-    QString timeText() const override { return QStringLiteral("10:00:00"); }
-    void processEvents() override {}
-    void waitForEvents(double) override {}
-    void sleep(double) override {}
-    std::unique_ptr<Timer> createTimer() override { std::abort(); }
-    SerialPort& serialPort() override { std::abort(); }
-    MsgResult msgBox(const QString&, MsgButtons, MsgIcon, const QString&) override {
-        ++boxes;
-        return MsgResult::OK;
-    }
-    QString inputBox(const QString&, const QString&, const QString& d) override { return d; }
-    void beep() override {}
-    ViewerResult openTextFile(const QString&) override { return ViewerResult::NoViewer; }
-    void sendKeys(const QString&) override {}
-    QString programFolder() const override { return dir.path(); }
-    void endProgram() override {}
-    bool programEnded() const override { return false; }
-
-    QTemporaryDir dir;
-    int boxes = 0;
-};
+using FuzzPlatform = vmc::fuzz::FuzzPlatform;
 
 }  // namespace
 
