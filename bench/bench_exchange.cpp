@@ -3,10 +3,10 @@
 // must last hardly longer than the line rules prescribe (pacing, reply delay, 0.3 s minimum).
 // VMC_BENCH_SECONDS sets the run's length (default 60), VMC_BENCH_REPLY_DELAY the device's
 // answer delay in seconds (default 0.1).
-#include "comm/CommPanel.h"
 #include "comm/transceiver.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "panels/CommPanel.h"
 #include "platform/QtPlatform.h"
 
 #include <benchmark/benchmark.h>

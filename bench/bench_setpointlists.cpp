@@ -2,9 +2,9 @@
 // entries alone, and the whole routine that fills the main window's list.
 #include "core/Context.h"
 #include "core/MainState.h"
-#include "models/UnitScreenPanel.h"
 #include "models/listbuild.h"
 #include "models/setpointlists.h"
+#include "panels/UnitScreenPanel.h"
 #include "platform/QtPlatform.h"
 
 #include <benchmark/benchmark.h>

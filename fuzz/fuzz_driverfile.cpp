@@ -3,9 +3,9 @@
 // The load must end and show at most the no-match box and one warning.
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "fileplatform.h"
 #include "models/driverfiles.h"
 #include "models/frequencyplan.h"
-#include "fileplatform.h"
 #include "platform/Platform.h"
 
 #include <QFile>

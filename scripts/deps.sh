@@ -2,7 +2,7 @@
 # scripts/test.
 vmc_install_deps() {
     local pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgtest-dev libgmock-dev
-                libbenchmark-dev socat)
+                libbenchmark-dev socat python3)
     local missing=()
     for p in "${pkgs[@]}"; do
         dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

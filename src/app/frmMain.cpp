@@ -1,7 +1,7 @@
 #include "app/frmMain.h"
 
 #include "app/frmPicture.h"
-#include "comm/PollPanel.h"
+#include "app/subsystemhandlers.h"
 #include "comm/frmDebug.h"
 #include "comm/frmNMS.h"
 #include "comm/pollcontrols.h"
@@ -19,10 +19,11 @@
 #include "core/settingsfile.h"
 #include "core/twips.h"
 #include "core/variant.h"
+#include "layout/geometry.h"
+#include "layout/screenaccess.h"
+#include "layout/unitscreen.h"
 #include "models/freqstep.h"
-#include "models/geometry.h"
-#include "models/screenaccess.h"
-#include "models/unitscreen.h"
+#include "panels/PollPanel.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>
@@ -76,6 +77,7 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     ctx_.st = &st_;
     ctx_.repaintMain = [this] { repaint(); };
     ctx_.mainForm = this;
+    WireSubsystemHandlers(ctx_);
     QFont small = font();  // the design's 8-point face; the diagram is laid out for it
     small.setPointSize(8);
     setFont(small);

@@ -2,9 +2,9 @@
 // The main device window: owner of the device state. Its handlers are a line or two that call
 // the routines of the subsystem folders.
 
-#include "app/MainPanels.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "panels/MainPanels.h"
 #include "sspa/clsSSPA.h"
 #include "sspa/sspawindows.h"
 

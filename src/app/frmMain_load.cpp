@@ -4,19 +4,19 @@
 #include "app/frmMain.h"
 
 #include "app/frmPicture.h"
-#include "comm/CommPanel.h"
 #include "comm/pollcontrols.h"
 #include "comm/pollplans.h"
 #include "comm/scheduler.h"
 #include "core/eventlog.h"
 #include "core/settingsfile.h"
 #include "core/variant.h"
+#include "layout/geometry.h"
+#include "layout/screenaccess.h"
+#include "layout/unitscreen.h"
 #include "models/driverfiles.h"
 #include "models/freqstep.h"
-#include "models/geometry.h"
-#include "models/screenaccess.h"
 #include "models/startupmodels.h"
-#include "models/unitscreen.h"
+#include "panels/CommPanel.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>

@@ -1,6 +1,5 @@
 #include "comm/builder.h"
 
-#include "comm/PollPanel.h"
 #include "comm/channels.h"
 #include "comm/optioncodes.h"
 #include "comm/transceiver.h"
@@ -9,6 +8,7 @@
 #include "core/eventlog.h"
 #include "core/variant.h"
 #include "models/devicetypes.h"
+#include "panels/PollPanel.h"
 #include "platform/Platform.h"
 
 namespace vmc {

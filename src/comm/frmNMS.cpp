@@ -1,12 +1,12 @@
 #include "comm/frmNMS.h"
 
-#include "comm/CommPanel.h"
 #include "comm/serialline.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/delay.h"
 #include "core/text.h"
 #include "core/twips.h"
+#include "panels/CommPanel.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,15 +1,14 @@
 #include "comm/pollcontrols.h"
 
-#include "comm/CommPanel.h"
-#include "comm/PollPanel.h"
 #include "comm/refresh.h"
 #include "comm/scheduler.h"
-#include "control/RcuPanel.h"
-#include "control/editors.h"
 #include "core/Context.h"
 #include "core/MainState.h"
-#include "models/UnitScreenPanel.h"
-#include "sspa/BoosterPanel.h"
+#include "panels/BoosterPanel.h"
+#include "panels/CommPanel.h"
+#include "panels/PollPanel.h"
+#include "panels/RcuPanel.h"
+#include "panels/UnitScreenPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,8 +35,6 @@ void RunListItem(Context& ctx, int index) {
     if (index < 0 || index >= static_cast<int>(std::size(kPollListRefreshes))) return;
     kPollListRefreshes[index](ctx);
 }
-
-bool Shown(const QWidget* w) { return w && !w->isHidden(); }
 
 void SetEnabled(QWidget* w, bool on) {
     if (w) w->setEnabled(on);
@@ -102,18 +99,7 @@ void EnableODUCommandButtons(Context& ctx, bool enable) {
 
 void tmrUserScrollTime_B4_StatusPollTimer_Timer(Context& ctx) {
     if (!ctx.st || ctx.st->F_blnTempDisregardTimer) return;
-    if (UnitScreenPanel* u = ctx.unit) {
-        if (Shown(u->cmbTxFreqSet)) cmdTxFreq_Click(ctx);
-        if (Shown(u->cmbUCAttn)) cmdUCGainSet_Click(ctx);
-        if (Shown(u->cmbRxFreqSet)) Cancel_RxFreqEdit(ctx);
-        if (Shown(u->cmbDCAttn)) cmdDCGainSet_Click(ctx);
-        if (Shown(u->cmbRxFreqBand)) cmdRxFqBd_Click(ctx);
-        if (Shown(u->cmbSSPA)) cmdSSPA_Click(ctx);
-        if (Shown(u->cmbIF)) CmdIFFreq_Set_Click(ctx);
-        if (Shown(u->cmdFreqRef)) Cancel_FreqRefEdit(ctx);
-        if (Shown(u->cmbRxFreqSet)) Cancel_RxFreqEdit(ctx);
-        if (Shown(u->cmbSetDeviceID)) cmdSetDeviceID_Click(ctx);
-    }
+    if (ctx.CloseSetPointEditors) ctx.CloseSetPointEditors();
     if (ctx.poll && ctx.poll->cmdRefreshAll) ctx.poll->cmdRefreshAll->setEnabled(true);
     if (Timer* t = PollTimer(ctx)) t->setEnabled(ctx.st->F_blnStatusPoll_Auto);
     if (ctx.poll && ctx.poll->tmrUserScrollTime_B4_StatusPollTimer)

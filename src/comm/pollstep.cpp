@@ -1,20 +1,19 @@
 #include "comm/pollstep.h"
 
-#include "comm/CommPanel.h"
 #include "comm/channels.h"
 #include "comm/frame.h"
 #include "comm/pollcontrols.h"
 #include "comm/pollplans.h"
 #include "comm/scheduler.h"
 #include "comm/transceiver.h"
-#include "control/mainpanels.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/delay.h"
 #include "core/text.h"
 #include "core/variant.h"
-#include "models/UnitScreenPanel.h"
 #include "models/devicetypes.h"
+#include "panels/CommPanel.h"
+#include "panels/UnitScreenPanel.h"
 #include "platform/Platform.h"
 
 #include <QLabel>
@@ -192,9 +191,9 @@ bool RunExchange(Context& ctx) {
             text = FinishFrame(st, Wire(VarText(st.Source_Address_ID)) + Wire(VarText(st.Dest_Address_ID)) + q.request +
                                        '\r');
         if (rcu) {
-            EnableMainPanels(ctx, false);
+            if (ctx.EnableMainPanels) ctx.EnableMainPanels(false);
             ok = CmdTransceiver(ctx, text, q.minReply, 2, st.mbNeedReply);
-            EnableMainPanels(ctx, true);
+            if (ctx.EnableMainPanels) ctx.EnableMainPanels(true);
         } else {
             ok = CmdTransceiver(ctx, text, q.minReply, st.mnRetryCount, st.mbNeedReply);
         }

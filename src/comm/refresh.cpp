@@ -1,7 +1,5 @@
 #include "comm/refresh.h"
 
-#include "comm/CommPanel.h"
-#include "comm/PollPanel.h"
 #include "comm/pollcontrols.h"
 #include "comm/pollplans.h"
 #include "comm/scheduler.h"
@@ -11,6 +9,8 @@
 #include "core/variant.h"
 #include "core/widgets/Shape.h"
 #include "models/devicetypes.h"
+#include "panels/CommPanel.h"
+#include "panels/PollPanel.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,5 @@
 #include "comm/scheduler.h"
 
-#include "comm/CommPanel.h"
-#include "comm/PollPanel.h"
 #include "comm/pollplans.h"
 #include "comm/pollstep.h"
 #include "core/Context.h"
@@ -9,6 +7,8 @@
 #include "core/delay.h"
 #include "core/variant.h"
 #include "models/devicetypes.h"
+#include "panels/CommPanel.h"
+#include "panels/PollPanel.h"
 #include "platform/Platform.h"
 
 #include <QPushButton>

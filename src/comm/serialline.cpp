@@ -1,11 +1,11 @@
 #include "comm/serialline.h"
 
-#include "comm/CommPanel.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/colors.h"
 #include "core/text.h"
 #include "core/widgets/Shape.h"
+#include "panels/CommPanel.h"
 
 #include <QCheckBox>
 

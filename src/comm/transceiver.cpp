@@ -1,6 +1,5 @@
 #include "comm/transceiver.h"
 
-#include "comm/CommPanel.h"
 #include "comm/pollcycle.h"
 #include "comm/pollplans.h"
 #include "comm/replykind.h"
@@ -13,6 +12,7 @@
 #include "core/text.h"
 #include "core/widgets/Shape.h"
 #include "core/widgets/forecolor.h"
+#include "panels/CommPanel.h"
 #include "platform/Platform.h"
 
 #include <QLabel>

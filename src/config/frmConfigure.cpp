@@ -35,6 +35,7 @@ void selectLast(QComboBox* c, const QString& value) {
 frmConfigure::frmConfigure(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("frmConfigure"));
     setWindowTitle(QStringLiteral("Configuration"));
+    form = this;
 
     cmbDeviceModel = dropDown(this, "cmbDeviceModel");
     cmbBoostrModel = dropDown(this, "cmbBoostrModel");

@@ -4,20 +4,17 @@
 // opened by the Setup and Help commands. The dialog itself (tabs, panels, apply steps, login) is
 // built later.
 
+#include "panels/ConfigurePanel.h"
+
 #include <QWidget>
 
-#include <cstdint>
-
 class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
 
 namespace vmc {
 
 struct Context;
 
-class frmConfigure : public QWidget {
+class frmConfigure : public QWidget, public ConfigurePanel {
     Q_OBJECT
 public:
     explicit frmConfigure(Context& ctx, QWidget* parent = nullptr);
@@ -26,33 +23,10 @@ public:
     void ShowConfig();
     void ShowDeviceInfo();
 
-    // Device selection: drop-down lists that accept no typed text, entries sorted.
-    QComboBox* cmbDeviceModel = nullptr;
-    QComboBox* cmbBoostrModel = nullptr;
-    QComboBox* cmbLNBModel = nullptr;
-    QLabel* lblLNBModel = nullptr;  // "LNB Model:", shown with the LNB list
-    // Communication: in the order filled.
-    QComboBox* cmbCommPort = nullptr;
-    QComboBox* cmbBaudRate = nullptr;
-    QLineEdit* txtDeviceType = nullptr;  // read-only
-    QCheckBox* chkAsymmetricSystem = nullptr;
-    QCheckBox* chkRedundancySystem = nullptr;
-    // RTS handling of the serial line: each box writes its setting at once when clicked; they
-    // show at the maintenance level only.
-    QCheckBox* chkUseRTS = nullptr;
-    QCheckBox* chkInvertRTSBetwKwfRcu = nullptr;
-    QCheckBox* chkToggleRTSEnBetwnTxRx = nullptr;
+    // RTS handling of the serial line: each box writes its setting at once when clicked.
     void chkUseRTS_Click();
     void chkInvertRTSBetwKwfRcu_Click();
     void chkToggleRTSEnBetwnTxRx_Click();
-    // Device-information panel.
-    QLabel* labPower = nullptr;
-    QLabel* labFirmware = nullptr;
-
-    // The dialog's copy of the KUKWF variant flag (true: Ku-band transceiver, false: VEK95),
-    // and the VEK1585 converter kind last derived (0 until a VEK1585 model was applied).
-    bool mbIsKukwfNotVek95 = false;
-    int32_t menVEK1585 = 0;
 
 protected:
     void hideEvent(QHideEvent* e) override;

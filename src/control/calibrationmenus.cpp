@@ -2,7 +2,7 @@
 
 #include "core/Context.h"
 #include "core/FrameMenus.h"
-#include "models/UnitScreenPanel.h"
+#include "panels/UnitScreenPanel.h"
 
 #include <QAction>
 #include <QMenu>

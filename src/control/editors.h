@@ -16,4 +16,7 @@ void cmdSetDeviceID_Click(Context& ctx);
 void Cancel_RxFreqEdit(Context& ctx);
 void Cancel_FreqRefEdit(Context& ctx);
 
+// The edit time-out: every editor still open is closed through its toggle.
+void CloseSetPointEditors(Context& ctx);
+
 }  // namespace vmc

@@ -3,9 +3,9 @@
 // the combo hidden, the present-value box in front again, Refresh enabled.
 #include "control/editors.h"
 
-#include "comm/PollPanel.h"
 #include "core/Context.h"
-#include "models/UnitScreenPanel.h"
+#include "panels/PollPanel.h"
+#include "panels/UnitScreenPanel.h"
 
 #include <QComboBox>
 #include <QLineEdit>

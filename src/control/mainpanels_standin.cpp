@@ -2,12 +2,12 @@
 // until then the poll step calls this one, which does what the panels need and nothing more.
 #include "control/mainpanels.h"
 
-#include "comm/CommPanel.h"
-#include "comm/PollPanel.h"
-#include "control/RcuPanel.h"
 #include "core/Context.h"
-#include "models/UnitScreenPanel.h"
-#include "sspa/BoosterPanel.h"
+#include "panels/BoosterPanel.h"
+#include "panels/CommPanel.h"
+#include "panels/PollPanel.h"
+#include "panels/RcuPanel.h"
+#include "panels/UnitScreenPanel.h"
 
 #include <QCheckBox>
 #include <QFrame>

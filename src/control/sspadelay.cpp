@@ -4,7 +4,7 @@
 #include "core/MainState.h"
 #include "core/text.h"
 #include "core/variant.h"
-#include "models/UnitScreenPanel.h"
+#include "panels/UnitScreenPanel.h"
 
 #include <QLabel>
 

@@ -19,7 +19,7 @@ struct MainState;
 struct FrameMenus;
 class frmDebug;
 class frmNMS;
-class frmConfigure;
+struct ConfigurePanel;
 struct UnitScreenPanel;
 struct RcuPanel;
 struct BoosterPanel;
@@ -90,7 +90,14 @@ struct Context {
     // SetData of the SSPA object of the unit addressed (mobjCurSSPA), length character included.
     std::function<QString()> sspaCurSetData;
 
-    frmConfigure* configure = nullptr;  // the configuration dialog, once it exists
+    // Services of the subsystems above the floor, for the code below them; frmMain sets them
+    // (WireSubsystemHandlers). Unset, they do nothing and the loaders report success.
+    std::function<void(bool enable)> EnableMainPanels;  // the RCU screen's panels around an exchange
+    std::function<void()> CloseSetPointEditors;         // the edit time-out closes the open editors
+    std::function<bool(const QString& tableFile)> LoadIFInLookupTable;
+    std::function<bool(const QString& tableFile)> LoadRFOutLookupTable;
+
+    ConfigurePanel* configure = nullptr;  // the configuration dialog's controls, once it exists
     // Main-window labels the model rules read or write; null until the window has them.
     QLabel* TITLE = nullptr;                       // title label of the unit screen
     QLabel* lblBstrGainSet_PresentGain = nullptr;  // booster gain shown on the main window

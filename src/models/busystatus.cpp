@@ -1,8 +1,10 @@
 #include "models/busystatus.h"
 
-#include "config/frmConfigure.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "panels/ConfigurePanel.h"
+
+#include <QWidget>
 
 namespace vmc {
 
@@ -36,6 +38,6 @@ void BusyStatus::turn() {
     if (turnDisplay_) say(startText_ + spinner(pos_));
 }
 
-bool ConfigureDialogShown(const Context& ctx) { return ctx.configure && ctx.configure->isVisible(); }
+bool ConfigureDialogShown(const Context& ctx) { return ctx.configure && ctx.configure->form && ctx.configure->form->isVisible(); }
 
 }  // namespace vmc

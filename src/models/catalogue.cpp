@@ -1,7 +1,7 @@
 #include "models/catalogue.h"
 
-#include "config/frmConfigure.h"
 #include "core/Context.h"
+#include "panels/ConfigurePanel.h"
 
 #include <QComboBox>
 
@@ -73,7 +73,7 @@ QStringList BaudRateCatalogue() {
 }
 
 void FillSelectionLists(Context& ctx) {
-    frmConfigure* d = ctx.configure;
+    ConfigurePanel* d = ctx.configure;
     if (!d) return;
     fillSorted(d->cmbDeviceModel, DriverModelCatalogue());
     fillSorted(d->cmbBoostrModel, BoosterModelCatalogue());

@@ -1,9 +1,9 @@
 #include "models/devicetypes.h"
 
-#include "config/frmConfigure.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/text.h"
+#include "panels/ConfigurePanel.h"
 
 #include <QLabel>
 

@@ -1,6 +1,5 @@
 #include "models/driverfiles.h"
 
-#include "control/lookuptables.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "models/devicetypes.h"
@@ -331,8 +330,8 @@ void Load_ODUConfigDriver(Context& ctx) {
     st.mstrIFInTableDefaultFile = QStringLiteral("Default ") + st.mstrIFInTableFile;
     st.mstrRFOutTableFile = type + QStringLiteral(" RFOutTable.txt");
     st.mstrRFOutTableDefaultFile = QStringLiteral("Default ") + st.mstrRFOutTableFile;
-    LoadIFInLookupTable(ctx, st.mstrIFInTableFile);
-    LoadRFOutLookupTable(ctx, st.mstrRFOutTableFile);
+    if (ctx.LoadIFInLookupTable) ctx.LoadIFInLookupTable(st.mstrIFInTableFile);
+    if (ctx.LoadRFOutLookupTable) ctx.LoadRFOutLookupTable(st.mstrRFOutTableFile);
 
     if (type != DeviceType::None) {
         if (!st.F_blnAsymmetric_TxOnly) Update_RxFreqRangeDisplay(ctx, st.RxFreqBand, true);

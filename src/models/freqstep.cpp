@@ -4,9 +4,9 @@
 #include "core/MainState.h"
 #include "core/access.h"
 #include "core/confirm.h"
-#include "models/UnitScreenPanel.h"
 #include "models/driverrecords.h"
 #include "models/setpointlists.h"
+#include "panels/UnitScreenPanel.h"
 
 #include <QRadioButton>
 

@@ -1,10 +1,10 @@
 #include "models/modelrules.h"
 
-#include "config/frmConfigure.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/text.h"
 #include "models/devicetypes.h"
+#include "panels/ConfigurePanel.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>
@@ -56,7 +56,7 @@ int16_t dBmOfWatts(double watts) {
 }  // namespace
 
 QString DeviceTypeForModel(Context& ctx, const QString& driverModel) {
-    frmConfigure* d = ctx.configure;
+    ConfigurePanel* d = ctx.configure;
     if (d) {
         d->chkAsymmetricSystem->setEnabled(true);
         d->chkRedundancySystem->setEnabled(true);
@@ -105,7 +105,7 @@ void ApplyModelSelection(Context& ctx, const QString& driverModel, const QString
                          const QString& lnbModel) {
     if (!ctx.st) return;
     MainState& st = *ctx.st;
-    frmConfigure* d = ctx.configure;
+    ConfigurePanel* d = ctx.configure;
 
     // Family
     const ModelFamily f = FamilyForDriverModel(driverModel);
@@ -150,7 +150,7 @@ void ApplyModelSelection(Context& ctx, const QString& driverModel, const QString
 }
 
 bool ValidateModelSelection(Context& ctx) {
-    frmConfigure* d = ctx.configure;
+    ConfigurePanel* d = ctx.configure;
     if (!d) return true;
     const QString driver = d->cmbDeviceModel->currentText();
     const QString booster = d->cmbBoostrModel->currentText();

@@ -1,12 +1,12 @@
 #include "models/reconfig.h"
 
-#include "config/frmConfigure.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/text.h"
-#include "models/UnitScreenPanel.h"
 #include "models/devicetypes.h"
 #include "models/setpointlists.h"
+#include "panels/ConfigurePanel.h"
+#include "panels/UnitScreenPanel.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,11 +3,11 @@
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/delay.h"
-#include "models/UnitScreenPanel.h"
 #include "models/busystatus.h"
 #include "models/devicetypes.h"
 #include "models/driverrecords.h"
 #include "models/listbuild.h"
+#include "panels/UnitScreenPanel.h"
 #include "platform/Platform.h"
 
 #include <QComboBox>

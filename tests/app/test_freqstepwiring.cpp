@@ -1,6 +1,6 @@
 // The main window hands the step options and the status box to the set-point routines.
 #include "app/frmMain.h"
-#include "models/UnitScreenPanel.h"
+#include "panels/UnitScreenPanel.h"
 #include "support/SimPlatform.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "core/appinfo.h"
 #include "core/frmAbout.h"
 #include "core/help.h"
-#include "models/screenaccess.h"
+#include "layout/screenaccess.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
 

@@ -4,7 +4,7 @@
 // byte, in order, with the virtual time between them.
 #include "app/frmMain.h"
 #include "app/modStart.h"
-#include "comm/PollPanel.h"
+#include "panels/PollPanel.h"
 #include "support/PollingLine.h"
 #include "support/ScriptedPeer.h"
 #include "support/SimPlatform.h"

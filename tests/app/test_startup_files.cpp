@@ -4,7 +4,7 @@
 #include "app/modStart.h"
 #include "core/FrameMenus.h"
 #include "core/settingsfile.h"
-#include "models/screenaccess.h"
+#include "layout/screenaccess.h"
 #include "support/SimPlatform.h"
 
 #include <gtest/gtest.h>

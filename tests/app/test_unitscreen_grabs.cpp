@@ -7,9 +7,9 @@
 #include "app/frmPicture.h"
 #include "config/frmConfigure.h"
 #include "core/MainState.h"
-#include "models/geometry.h"
-#include "models/screenaccess.h"
-#include "models/unitscreen.h"
+#include "layout/geometry.h"
+#include "layout/screenaccess.h"
+#include "layout/unitscreen.h"
 #include "support/SimPlatform.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // A main window's serial line on the simulated platform: state, panel, a scripted unit and
 // recorders for what the transceiver shows, traces and dispatches.
 
-#include "comm/CommPanel.h"
 #include "comm/transceiver.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "panels/CommPanel.h"
 #include "support/ScriptedPeer.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"

@@ -3,13 +3,14 @@
 // its timer, a scripted unit that answers every frame, and recorders for the line, the status
 // box, the prompts and the dispatcher.
 
-#include "app/MainPanels.h"
+#include "app/subsystemhandlers.h"
 #include "comm/pollplans.h"
 #include "comm/scheduler.h"
 #include "comm/transceiver.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "models/devicetypes.h"
+#include "panels/MainPanels.h"
 #include "support/ScriptedPeer.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
@@ -37,6 +38,7 @@ protected:
         ctx.st = &st;
         BuildMainPanels(panels, &form, p, ctx);
         AttachSerialLine(ctx);
+        WireSubsystemHandlers(ctx);  // as frmMain does
         panels.poll.tmrStatusPollTimer->setHandler([this] { tmrStatusPollTimer_Timer(ctx); });
         ctx.ProcessRecvMsg = [this](const QByteArray& sent) { dispatched.push_back(sent); };
         QObject::connect(panels.comm.txtStatus, &QPlainTextEdit::textChanged,

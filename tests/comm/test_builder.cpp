@@ -2,9 +2,9 @@
 // the transceiver, against a scripted unit on the simulated line.
 #include "linefixture.h"
 
-#include "comm/PollPanel.h"
 #include "comm/builder.h"
 #include "comm/serialline.h"
+#include "panels/PollPanel.h"
 
 #include <QFile>
 

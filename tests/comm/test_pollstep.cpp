@@ -4,7 +4,7 @@
 
 #include "core/colors.h"
 #include "core/widgets/Shape.h"
-#include "models/UnitScreenPanel.h"
+#include "panels/UnitScreenPanel.h"
 
 #include <QLabel>
 #include <QLineEdit>

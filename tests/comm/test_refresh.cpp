@@ -4,10 +4,10 @@
 #include "comm/refresh.h"
 #include "pollrig.h"
 
-#include "control/RcuPanel.h"
 #include "core/colors.h"
 #include "core/widgets/Shape.h"
-#include "models/UnitScreenPanel.h"
+#include "panels/RcuPanel.h"
+#include "panels/UnitScreenPanel.h"
 
 #include <QComboBox>
 #include <QLineEdit>

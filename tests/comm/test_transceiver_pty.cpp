@@ -1,9 +1,9 @@
 // A whole exchange through the real serial port class over a pty pair, the device played by a
 // thread on the master side: the frame goes out at the real 5 ms pace and the reply comes back.
-#include "comm/CommPanel.h"
 #include "comm/transceiver.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "panels/CommPanel.h"
 #include "platform/QtPlatform.h"
 #include "support/PtyPair.h"
 

@@ -2,12 +2,12 @@
 // every family gets an answer the program takes, and each fault does to an exchange what it
 // does on a real line, after which the next exchange goes through again. Also over a real pty,
 // with the device vanishing behind its link.
-#include "comm/CommPanel.h"
 #include "comm/frame.h"
 #include "comm/serialline.h"
 #include "comm/transceiver.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "panels/CommPanel.h"
 #include "platform/QtPlatform.h"
 #include "support/PtyUnitLine.h"
 #include "support/SimPlatform.h"

@@ -3,7 +3,7 @@
 
 #include "DriverFixture.h"
 
-#include "models/UnitScreenPanel.h"
+#include "panels/UnitScreenPanel.h"
 
 #include <QComboBox>
 #include <QStringList>

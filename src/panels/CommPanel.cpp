@@ -1,4 +1,4 @@
-#include "comm/CommPanel.h"
+#include "panels/CommPanel.h"
 
 #include "core/colors.h"
 #include "core/widgets/Shape.h"

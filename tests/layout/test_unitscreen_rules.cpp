@@ -4,12 +4,12 @@
 
 #include "UnitScreenFixture.h"
 
-#include "comm/CommPanel.h"
 #include "core/appinfo.h"
 #include "core/colors.h"
 #include "core/twips.h"
 #include "core/widgets/Designer.h"
 #include "models/devicetypes.h"
+#include "panels/CommPanel.h"
 #include "sspa/clsSSPA.h"
 
 #include <QAction>

@@ -1,21 +1,21 @@
-#include "models/screenaccess.h"
+#include "layout/screenaccess.h"
 
-#include "comm/PollPanel.h"
-#include "config/frmConfigure.h"
 #include "config/loginmenus.h"
-#include "control/RcuPanel.h"
 #include "control/calibrationmenus.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/variant.h"
 #include "core/widgets/Designer.h"
 #include "core/widgets/forecolor.h"
-#include "models/UnitScreenPanel.h"
-#include "models/converterscreen.h"
+#include "layout/converterscreen.h"
+#include "layout/screenfamily.h"
+#include "layout/unitscreenparts.h"
 #include "models/devicetypes.h"
-#include "models/screenfamily.h"
-#include "models/unitscreenparts.h"
-#include "sspa/BoosterPanel.h"
+#include "panels/BoosterPanel.h"
+#include "panels/ConfigurePanel.h"
+#include "panels/PollPanel.h"
+#include "panels/RcuPanel.h"
+#include "panels/UnitScreenPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,7 +180,7 @@ void maintenanceLevel(Context& ctx, Layout& l) {
 
     u.cmdTxAdvance->setVisible(M && !ckwf);
     u.cmdRxAdvance->setVisible(M && rx && !ckwf);
-    if (frmConfigure* d = ctx.configure)
+    if (ConfigurePanel* d = ctx.configure)
         SetVisible({d->chkUseRTS, d->chkInvertRTSBetwKwfRcu, d->chkToggleRTSEnBetwnTxRx}, M);
     SetVisible({u.imgFixed, u.Fixline1, u.Fixline2, u.Fixline3}, M && !TypeIsOneOf(t, {T::None, T::CKWF}));
     SetVisible({u.imgUCAgile, u.UCline1, u.UCline2, u.UCline3, u.labUCSyn, u.labFix},

@@ -1,13 +1,13 @@
-#include "models/geometry.h"
+#include "layout/geometry.h"
 
-#include "control/RcuPanel.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/twips.h"
 #include "core/widgets/Designer.h"
-#include "models/UnitScreenPanel.h"
-#include "models/unitscreen.h"
-#include "sspa/BoosterPanel.h"
+#include "layout/unitscreen.h"
+#include "panels/BoosterPanel.h"
+#include "panels/RcuPanel.h"
+#include "panels/UnitScreenPanel.h"
 
 #include <QFrame>
 #include <QGroupBox>

@@ -1,14 +1,14 @@
-#include "models/unitscreenparts.h"
+#include "layout/unitscreenparts.h"
 
-#include "comm/CommPanel.h"
-#include "control/RcuPanel.h"
 #include "core/Context.h"
 #include "core/FrameMenus.h"
 #include "core/MainState.h"
 #include "core/variant.h"
 #include "core/widgets/Designer.h"
 #include "core/widgets/forecolor.h"
-#include "models/UnitScreenPanel.h"
+#include "panels/CommPanel.h"
+#include "panels/RcuPanel.h"
+#include "panels/UnitScreenPanel.h"
 #include "platform/Platform.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "models/screenfamily.h"
+#include "layout/screenfamily.h"
 
 #include "core/Context.h"
 #include "core/MainState.h"

@@ -1,4 +1,4 @@
-#include "sspa/BoosterPanel.h"
+#include "panels/BoosterPanel.h"
 
 #include "core/widgets/Designer.h"
 

@@ -1,4 +1,4 @@
-#include "comm/PollPanel.h"
+#include "panels/PollPanel.h"
 
 #include "core/widgets/Designer.h"
 

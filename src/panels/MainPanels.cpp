@@ -1,4 +1,4 @@
-#include "app/MainPanels.h"
+#include "panels/MainPanels.h"
 
 #include "core/Context.h"
 #include "core/colors.h"

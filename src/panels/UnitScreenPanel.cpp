@@ -1,4 +1,4 @@
-#include "models/UnitScreenPanel.h"
+#include "panels/UnitScreenPanel.h"
 
 #include "core/colors.h"
 #include "core/widgets/Designer.h"

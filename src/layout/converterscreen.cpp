@@ -1,18 +1,18 @@
-#include "models/converterscreen.h"
+#include "layout/converterscreen.h"
 
-#include "comm/CommPanel.h"
-#include "control/RcuPanel.h"
 #include "control/sspadelay.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/variant.h"
 #include "core/widgets/Designer.h"
 #include "core/widgets/forecolor.h"
-#include "models/UnitScreenPanel.h"
+#include "layout/unitscreenparts.h"
 #include "models/setpointlists.h"
-#include "models/unitscreenparts.h"
+#include "panels/BoosterPanel.h"
+#include "panels/CommPanel.h"
+#include "panels/RcuPanel.h"
+#include "panels/UnitScreenPanel.h"
 #include "platform/Platform.h"
-#include "sspa/BoosterPanel.h"
 
 #include <QComboBox>
 #include <QGroupBox>

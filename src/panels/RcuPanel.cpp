@@ -1,4 +1,4 @@
-#include "control/RcuPanel.h"
+#include "panels/RcuPanel.h"
 
 #include "core/colors.h"
 #include "core/widgets/Designer.h"

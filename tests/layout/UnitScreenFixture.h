@@ -9,9 +9,9 @@
 #include "core/Context.h"
 #include "core/FrameMenus.h"
 #include "core/MainState.h"
-#include "models/geometry.h"
-#include "models/screenaccess.h"
-#include "models/unitscreen.h"
+#include "layout/geometry.h"
+#include "layout/screenaccess.h"
+#include "layout/unitscreen.h"
 #include "support/SimPlatform.h"
 
 #include <gtest/gtest.h>

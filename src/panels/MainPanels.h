@@ -3,11 +3,11 @@
 // serial line's controls (CommPanel) are created by their own builder and placed here into
 // the frames of the other panels.
 
-#include "comm/CommPanel.h"
-#include "comm/PollPanel.h"
-#include "control/RcuPanel.h"
-#include "models/UnitScreenPanel.h"
-#include "sspa/BoosterPanel.h"
+#include "panels/BoosterPanel.h"
+#include "panels/CommPanel.h"
+#include "panels/PollPanel.h"
+#include "panels/RcuPanel.h"
+#include "panels/UnitScreenPanel.h"
 
 namespace vmc {
 
