@@ -98,7 +98,7 @@ wall=$(( $(date +%s) - start ))
 
 cpu1="$(cpu_seconds "$prog_pid" 2>/dev/null || echo 0)"
 rss1="$(rss_kb "$prog_pid" 2>/dev/null || echo 0)"
-# The end: SIGTERM runs the program's own exit, which saves the settings and logs the banner.
+# The end: SIGTERM ends the program unattended: it saves the settings and logs the banner.
 exit_code="none"
 if alive; then
   kill -TERM "$prog_pid"

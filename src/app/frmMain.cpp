@@ -4,6 +4,7 @@
 #include "app/subsystemhandlers.h"
 #include "comm/frmDebug.h"
 #include "comm/frmNMS.h"
+#include "comm/frame.h"
 #include "comm/pollcontrols.h"
 #include "comm/refresh.h"
 #include "comm/scheduler.h"
@@ -17,6 +18,7 @@
 #include "core/help.h"
 #include "core/menucommands.h"
 #include "core/settingsfile.h"
+#include "core/text.h"
 #include "core/twips.h"
 #include "core/variant.h"
 #include "layout/geometry.h"
@@ -75,6 +77,7 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     setFixedSize(TwipsToPixels(9840), TwipsToPixels(11040));
     ctx_.platform = &p_;
     ctx_.st = &st_;
+    ctx_.line = &line_;
     ctx_.repaintMain = [this] { repaint(); };
     ctx_.mainForm = this;
     WireSubsystemHandlers(ctx_);
@@ -85,13 +88,19 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     AttachSerialLine(ctx_);  // port events and the pacing timer's ticks
     ctx_.setStatusText = [this](const QString& text) { SetStatusText(panels_.comm, text); };
     ctx_.showStatus = [this](bool visible) { ShowStatus(panels_.comm, visible); };
-    // TEMPORARY stand-in for the reply dispatcher: it records what it was handed.
+    // TEMPORARY stand-in for the reply dispatcher: it records what it was handed, checks a
+    // framed reply first as the dispatcher does, and decodes nothing.
     ctx_.ProcessRecvMsg = [this](const QByteArray& sent) {
         const bool bytes = st_.mstrDeviceProtocolType == QLatin1String("CKWF") && !st_.mbSSPAProtocolMode;
         const QByteArray& reply = bytes ? st_.mabRxBytes : st_.mstrRxMsg;
         // Copies of their own: the buffers may share a receive buffer far larger than the reply.
         dispatched_.push_back({QByteArray(sent.constData(), sent.size()), QByteArray(reply.constData(), reply.size())});
         if (dispatched_.size() > kMaxDispatched) dispatched_.pop_front();
+        QByteArray code;
+        if (!bytes && st_.mstrDeviceProtocolType != QLatin1String("RCU_Status") &&
+            CheckTextReplyFrame(ctx_, sent, code))
+            st_.F_strReply_Address_ID = FromWire(Mid(st_.mstrRxMsg, 5, 3));
+        st_.mbReplyAddressOnly = false;
     };
     // The transceiver's traffic lines go to the traffic monitor.
     ctx_.TraceToDebugScreen = [this](const QString& line) { vmc::TraceToDebugScreen(ctx_, line); };
@@ -157,10 +166,18 @@ void frmMain::resizeEvent(QResizeEvent* e) {
 }
 
 void frmMain::Form_Unload(bool& Cancel) {
-    if (!Confirm_link(ctx_, 17)) {
+    st_.mnLastConfirmAnswer = Confirm_link(ctx_, 17);
+    if (!st_.mnLastConfirmAnswer) {
         Cancel = true;
         return;
     }
+    EndRun();
+}
+
+// A SIGTERM ends the program as the confirmed Exit does; nobody is there to answer a question.
+void frmMain::EndWithoutAsking() { EndRun(); }
+
+void frmMain::EndRun() {
     Save_ConfigFile(ctx_, false);
     if (p_.serialPort().isOpen()) p_.serialPort().close();
     panels_.poll.tmrStatusPollTimer->setEnabled(false);
@@ -198,12 +215,8 @@ void frmMain::optFreqStep_125_Click() { vmc::optFreqStep_125_Click(ctx_); }
 void frmMain::mnuViewLog_Click() { vmc::mnuViewLog_Click(ctx_); }
 void frmMain::mnuClearLogFile_Click() { vmc::mnuClearLogFile_Click(ctx_); }
 
-// The retention period is a setting of the settings file; its menu item stays in sight without
-// a login, so a refusal says why.
-void frmMain::mnuLogRetainingDays_Click() {
-    if (!RequireAccess(ctx_, AccessLevel::User, Refusal::Tell)) return;
-    vmc::mnuLogRetainingDays_Click(ctx_);
-}
+// Every operator may set the log's retention period, as every operator sees its menu item.
+void frmMain::mnuLogRetainingDays_Click() { vmc::mnuLogRetainingDays_Click(ctx_); }
 
 void frmMain::mnuConfigure_Click() {
     if (!RequireAccess(ctx_, AccessLevel::User)) return;
@@ -242,13 +255,25 @@ void frmMain::lblLNA_Click() {
         panels_.unit.ImgLNB->setPixmap(PictureOf(*pictures_, *pic));
 }
 
-void frmMain::tmrStatusPollTimer_Timer() { vmc::tmrStatusPollTimer_Timer(ctx_); }
+// The handlers that may start an exchange (or change what the exchange in progress relies on,
+// as starting link establishment does) go through the line queue.
+void frmMain::tmrStatusPollTimer_Timer() { OnPollTimerTick(ctx_); }
 void frmMain::tmrUserScrollTime_B4_StatusPollTimer_Timer() { vmc::tmrUserScrollTime_B4_StatusPollTimer_Timer(ctx_); }
 void frmMain::chkAutoPollingEnable_Click() { vmc::chkAutoPollingEnable_Click(ctx_); }
-void frmMain::cmdRefreshAll_Click() { vmc::cmdRefreshAll_Click(ctx_); }
-void frmMain::cmdEstablishLink_Click() { vmc::cmdEstablishLink_Click(ctx_); }
-void frmMain::CmdEstablish_Link_Click() { vmc::CmdEstablish_Link_Click(ctx_); }
-void frmMain::cmbPolling_click() { vmc::cmbPolling_click(ctx_); }
-void frmMain::cmbPolling_Change() { vmc::cmbPolling_Change(ctx_); }
+void frmMain::cmdRefreshAll_Click() {
+    onLine([this] { vmc::cmdRefreshAll_Click(ctx_); });
+}
+void frmMain::cmdEstablishLink_Click() {
+    onLine([this] { vmc::cmdEstablishLink_Click(ctx_); });
+}
+void frmMain::CmdEstablish_Link_Click() {
+    onLine([this] { vmc::CmdEstablish_Link_Click(ctx_); });
+}
+void frmMain::cmbPolling_click() {
+    onLine([this] { vmc::cmbPolling_click(ctx_); });
+}
+void frmMain::cmbPolling_Change() {
+    onLine([this] { vmc::cmbPolling_Change(ctx_); });
+}
 
 }  // namespace vmc

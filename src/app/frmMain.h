@@ -2,6 +2,7 @@
 // The main device window: owner of the device state. Its handlers are a line or two that call
 // the routines of the subsystem folders.
 
+#include "comm/linequeue.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "panels/MainPanels.h"
@@ -43,6 +44,8 @@ public:
 
     void Form_Load();
     void Form_Unload(bool& Cancel);
+    // What a confirmed Exit does, without the question: for an unattended shutdown (SIGTERM).
+    void EndWithoutAsking();
 
     // Menu commands of the frame window
     void mnuViewLog_Click();
@@ -88,11 +91,13 @@ protected:
 
 private:
     void connectUnitScreen();
+    void EndRun();  // the closing after the exit is confirmed
     void Screen_Strtup_Initialise();
     void Reset_DemoFlags();
     void ShowIndicatorsOK();
     Platform& p_;
     MainState st_;
+    LineQueue line_;
     Context ctx_;
     MainPanels panels_;
     QPointer<frmAbout> about_;
@@ -104,6 +109,8 @@ private:
     std::unique_ptr<frmSSPAConfig> mfrmSSPAConfig1, mfrmSSPAConfig2;
     std::unique_ptr<frmOduSSPAStatus> frmOduSSPAStatus1, frmOduSSPAStatus2;
     void wirePolling();
+    // Runs a handler that may start an exchange through the line queue.
+    void onLine(std::function<void()> handler) { OnLine(ctx_, std::move(handler)); }
     std::deque<DispatchedReply> dispatched_;
 };
 

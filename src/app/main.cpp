@@ -1,4 +1,4 @@
-#include "app/frmMDI.h"
+#include "app/frmMain.h"
 #include "app/modStart.h"
 #include "app/termsignal.h"
 #include "platform/QtPlatform.h"
@@ -10,9 +10,10 @@ int main(int argc, char** argv) {
     vmc::QtPlatform platform(QCoreApplication::applicationDirPath());
     vmc::modStart start(platform);
     start.Main();
-    // A SIGTERM (a service stop, a shutdown) leaves through Exit, so the settings are saved.
+    // A SIGTERM (a service stop, a shutdown) saves the settings, logs the exit banner and ends,
+    // without the questions of Exit: nobody may be there to answer them.
     vmc::TerminateSignal term([&start] {
-        if (start.mdi()) start.mdi()->mnuExit_Click();
+        if (start.main()) start.main()->EndWithoutAsking();
     });
     return QApplication::exec();
 }

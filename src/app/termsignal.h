@@ -1,7 +1,6 @@
 #pragma once
-// SIGTERM as the operator's Exit: the signal only wakes the event loop (through a pipe), which
-// then runs the given exit path, so the program leaves as the menu would make it leave: asking
-// when confirmations are on, saving the settings, logging the exit banner.
+// SIGTERM as an unattended exit: the signal only wakes the event loop (through a pipe), which
+// then runs the given exit path (the program saves its settings and logs the exit banner).
 
 #include <QObject>
 

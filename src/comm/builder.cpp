@@ -8,6 +8,7 @@
 #include "core/eventlog.h"
 #include "core/variant.h"
 #include "models/devicetypes.h"
+#include "panels/CommPanel.h"
 #include "panels/PollPanel.h"
 #include "platform/Platform.h"
 
@@ -33,26 +34,35 @@ bool FamilyPathType(const QString& type) {
     return false;
 }
 
-// A booster is addressed through its unit's three-character address; a CKWF unit's letter
-// stands for its place in the alphabet.
-bool BoosterUnitAddress(const QString& dest, QString& unit) {
-    const QString a = dest.trimmed();
-    if (a.size() == 3) {
-        unit = a;
-        return true;
-    }
-    if (a.size() == 1 && a[0] >= QLatin1Char('A') && a[0] <= QLatin1Char('Z')) {
-        unit = QStringLiteral("%1").arg(a[0].unicode() - 'A' + 1, 3, 10, QLatin1Char('0'));
-        return true;
-    }
-    return false;
-}
-
 struct Built {
     bool addressRefused = false;
     OptionCommand cmd;
     QByteArray text;
+    QString label;  // the device label of the log line
 };
+
+// Why a command that was not refused by a box of its own was not sent; empty for the refusals
+// that tell the operator themselves.
+QString NotSentReason(CommandRefusal why) {
+    switch (why) {
+    case CommandRefusal::NotListed: return QStringLiteral("this unit has no such command");
+    case CommandRefusal::BadValue: return QStringLiteral("its value does not fit the command");
+    default: return {};
+    }
+}
+
+// A refused command is not a dead unit: the status box and the log say that it was not sent.
+void TellNotSent(Context& ctx, const Built& b, int16_t code) {
+    const QString reason = NotSentReason(b.cmd.refused);
+    if (reason.isEmpty()) return;
+    if (CommPanel* c = ctx.comm) {
+        SetStatusText(*c, QStringLiteral("Command not sent: ") + reason + QLatin1Char('.'));
+        ShowStatus(*c, true);
+    }
+    Log1(ctx, LogStamp(*ctx.platform) + QStringLiteral(" Comand send to ") + b.label + QStringLiteral("-ID: ") +
+                  VarText(ctx.st->Dest_Address_ID) + QStringLiteral(" :  Command ") + QString::number(code) +
+                  QStringLiteral(" not sent: ") + reason + QLatin1Char('.'));
+}
 
 void LogCommand(Context& ctx, const QString& label, const OptionCommand& cmd) {
     if (cmd.logText.isEmpty()) return;
@@ -62,6 +72,7 @@ void LogCommand(Context& ctx, const QString& label, const OptionCommand& cmd) {
 Built BoosterPath(Context& ctx, int16_t code, int16_t sub) {
     MainState& st = *ctx.st;
     Built b;
+    b.label = QStringLiteral("Booster");
     st.mbNeedReply = true;
     QString unit;
     if (!BoosterUnitAddress(VarText(st.Dest_Address_ID), unit)) {
@@ -76,7 +87,7 @@ Built BoosterPath(Context& ctx, int16_t code, int16_t sub) {
         return b;
     }
     if (!b.cmd) return b;
-    LogCommand(ctx, QStringLiteral("Booster"), b.cmd);
+    LogCommand(ctx, b.label, b.cmd);
     b.text = CommandText(st, b.cmd);
     return b;
 }
@@ -84,6 +95,7 @@ Built BoosterPath(Context& ctx, int16_t code, int16_t sub) {
 Built FamilyPath(Context& ctx, int16_t code, int16_t sub) {
     MainState& st = *ctx.st;
     Built b;
+    b.label = DeviceLabel(ctx);
     st.mbNeedReply = true;
     const QString dest = VarText(st.Dest_Address_ID).trimmed();
     if (dest.size() != 3) {
@@ -93,7 +105,7 @@ Built FamilyPath(Context& ctx, int16_t code, int16_t sub) {
     st.Dest_Address_ID = TranslateDriverID_2_EqvBstrID(st, dest, false);
     b.cmd = FamilyCommand(st, code, sub);
     if (!b.cmd) return b;
-    LogCommand(ctx, DeviceLabel(ctx), b.cmd);
+    LogCommand(ctx, b.label, b.cmd);
     b.text = CommandText(st, b.cmd);
     return b;
 }
@@ -101,6 +113,7 @@ Built FamilyPath(Context& ctx, int16_t code, int16_t sub) {
 Built RawPath(Context& ctx, int16_t code) {
     MainState& st = *ctx.st;
     Built b;
+    b.label = DeviceLabel(ctx);
     st.mbNeedReply = false;
     QString letter;
     if (!TranslateDeviceID(VarText(st.Dest_Address_ID), false, st.mstrDeviceProtocolType, letter)) {
@@ -110,7 +123,7 @@ Built RawPath(Context& ctx, int16_t code) {
     st.Dest_Address_ID = letter;
     b.cmd = RawCommand(ctx, code);  // tells the operator itself about a bad new address
     if (!b.cmd) return b;
-    LogCommand(ctx, DeviceLabel(ctx), b.cmd);
+    LogCommand(ctx, b.label, b.cmd);
     b.cmd.minReply = 0;
     b.text = CommandText(st, b.cmd);
     return b;
@@ -134,7 +147,10 @@ bool Send(Context& ctx, int16_t code, int16_t sub) {
                              QStringLiteral("New Unit ID Required"));
         return false;
     }
-    if (!b.cmd || b.text.isEmpty()) return false;
+    if (!b.cmd || b.text.isEmpty()) {
+        TellNotSent(ctx, b, code);
+        return false;
+    }
     st.mbReplyAddressOnly = true;
     return CmdTransceiver(ctx, b.text, b.cmd.minReply, st.mnRetryCount, st.mbNeedReply);
 }

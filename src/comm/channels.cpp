@@ -172,4 +172,17 @@ std::optional<int> Bin_to_Dec(const QString& bina) {
     return value;
 }
 
+bool BoosterUnitAddress(const QString& address, QString& unit) {
+    const QString a = address.trimmed();
+    if (a.size() == 3) {
+        unit = a;
+        return true;
+    }
+    if (a.size() == 1 && a[0] >= QLatin1Char('A') && a[0] <= QLatin1Char('Z')) {
+        unit = QStringLiteral("%1").arg(a[0].unicode() - 'A' + 1, 3, 10, QLatin1Char('0'));
+        return true;
+    }
+    return false;
+}
+
 }  // namespace vmc

@@ -34,6 +34,10 @@ QString TranslateDriverID_2_EqvBstrID(const MainState& st, const QString& L_strO
 // Module variant for a given device type: false for an address of neither 1 nor 3 characters.
 bool TranslateDeviceID(const QString& address, bool toBooster, const QString& deviceType, QString& result);
 
+// The unit address a booster is reached through: three characters as they stand (trimmed), or a
+// CKWF unit's letter "A" to "Z" as its place in the alphabet ("A" gives "001"); false otherwise.
+bool BoosterUnitAddress(const QString& address, QString& unit);
+
 // Value of the first eight characters of a binary text, most significant first; nothing for a
 // shorter text or a character that is not a digit.
 std::optional<int> Bin_to_Dec(const QString& bina);

@@ -61,7 +61,9 @@ bool Check_chksum(MainState& st, const QByteArray& Receive_Code) {
     return ok;
 }
 
-bool CheckTextReplyFrame(Context& ctx, const QByteArray& sentFrame, QByteArray& replyCode) {
+namespace {
+
+bool CheckReply(Context& ctx, const QByteArray& sentFrame, QByteArray& replyCode) {
     MainState& st = *ctx.st;
     QByteArray& rx = st.mstrRxMsg;
 
@@ -73,10 +75,11 @@ bool CheckTextReplyFrame(Context& ctx, const QByteArray& sentFrame, QByteArray& 
         rx.remove(0, g);
         if (g >= 2) st.mbNODFrameSent = false;
     }
-    // The reply ends at its first CR, also when a second reply follows it whole.
+    // Characters after the reply's CR are dropped; a text that ends in a CR is the reply as a
+    // whole, and a second reply in it spoils its checksum.
     const qsizetype cr = rx.indexOf(kCR);
-    if (cr >= 0) rx.truncate(cr + 1);
-    const bool framed = rx.size() >= kShortestFrame && (rx[0] == 'G' || rx[0] == 'g') && rx.endsWith(kCR);
+    if (cr >= 0 && !rx.endsWith(kCR)) rx.truncate(cr + 1);
+    const bool framed = rx.size() >= kShortestFrame && rx[0] == 'G' && rx.endsWith(kCR);
     if (!framed || !Check_chksum(st, rx)) {
         RestartPollCycle(st);
         return false;
@@ -111,6 +114,14 @@ bool CheckTextReplyFrame(Context& ctx, const QByteArray& sentFrame, QByteArray& 
         rx = stored;
     }
     return true;
+}
+
+}  // namespace
+
+bool CheckTextReplyFrame(Context& ctx, const QByteArray& sentFrame, QByteArray& replyCode) {
+    const bool ok = CheckReply(ctx, sentFrame, replyCode);
+    ctx.st->mbRxFrameRefused = !ok;
+    return ok;
 }
 
 }  // namespace vmc

@@ -25,6 +25,7 @@ bool Check_chksum(MainState& st, const QByteArray& Receive_Code);
 
 // Checks the reply in mstrRxMsg against the frame that was sent and rewrites it into its stored
 // form ("G", host, unit, code, length, data, checksum); hands back the reply's command code.
+// A refusal is left in mbRxFrameRefused, so the exchange that brought the reply fails.
 bool CheckTextReplyFrame(Context& ctx, const QByteArray& sentFrame, QByteArray& replyCode);
 
 }  // namespace vmc

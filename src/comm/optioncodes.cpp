@@ -425,7 +425,7 @@ OptionCommand RawCommand(Context& ctx, int16_t code) {
     OptionCommand cmd = build(&ctx, *ctx.st, CommandPath::Raw, code, 0);
     if (cmd.refused == CommandRefusal::BadNewAddress && ctx.platform)
         ctx.platform->msgBox(QStringLiteral("Invalid New ID: ") + ctx.st->F_strNewDeviceID_Alpha +
-                                 QStringLiteral("\n\rIt need to be length 1 and ASC between 0 & 7F Hex."),
+                                 QStringLiteral("\n\rIt need to be one capital letter, A to Z."),
                              MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Set New ID Error"));
     return cmd;
 }

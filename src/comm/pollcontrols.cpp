@@ -66,11 +66,7 @@ void cmbPolling_click(Context& ctx) {
     if (ctx.poll && ctx.poll->cmbPolling) RunListItem(ctx, ctx.poll->cmbPolling->currentIndex());
 }
 
-void cmbPolling_Change(Context& ctx) {
-    if (!ctx.poll || !ctx.poll->cmbPolling) return;
-    QComboBox* c = ctx.poll->cmbPolling;
-    RunListItem(ctx, c->findText(c->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive));
-}
+void cmbPolling_Change(Context& ctx) { cmbPolling_click(ctx); }
 
 void cmdEstablishLink_Click(Context& ctx) {
     if (!ctx.st) return;

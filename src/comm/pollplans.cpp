@@ -102,7 +102,9 @@ template <size_t N>
 PollQuery Choose(const MainState& st, const QueryRow (&rows)[N], int16_t step, const QString& freqRefText) {
     const QueryRow* hit = &rows[N - 1];
     for (const QueryRow& r : rows) {
-        if (!r.group || PlanStep(st, st.*r.group) == step) {
+        // A group the family does not poll has the entry 0, which no step matches.
+        const int16_t groupStep = r.group ? PlanStep(st, st.*r.group) : int16_t(0);
+        if (!r.group || (groupStep != 0 && groupStep == step)) {
             hit = &r;
             break;
         }
@@ -119,7 +121,7 @@ PollQuery Choose(const MainState& st, const QueryRow (&rows)[N], int16_t step, c
         if (VarNumber(st.F_varFirmVer).value_or(0) <= 0.1) q = {"AS", QStringLiteral("Read Status..."), 27};
         break;
     case Special::GofFrequency:
-        // With the external reference nothing is asked at all.
+        // Without the internal reference nothing is asked at all.
         if (!freqRefText.contains(QLatin1String("Internal"))) {
             q.request.clear();
             q.minReply = 0;

@@ -58,21 +58,6 @@ QString FreqRefText(const Context& ctx) {
     return ctx.unit && ctx.unit->txtFreqRef ? ctx.unit->txtFreqRef->text() : QString();
 }
 
-// A booster is addressed through a three-character unit address; a CKWF unit's letter stands
-// for its place in the alphabet.
-bool BoosterUnitAddress(QString& address) {
-    const QString a = address.trimmed();
-    if (a.size() == 3) {
-        address = a;
-        return true;
-    }
-    if (a.size() == 1 && a[0] >= QLatin1Char('A') && a[0] <= QLatin1Char('Z')) {
-        address = QStringLiteral("%1").arg(a[0].unicode() - 'A' + 1, 3, 10, QLatin1Char('0'));
-        return true;
-    }
-    return false;
-}
-
 // For "None" with a booster model the family branch is the booster's; two of its choices
 // carry over into the booster query.
 void BoosterBranchCommand(MainState& st, const QString& branch) {
@@ -158,8 +143,8 @@ bool RunExchange(Context& ctx) {
 
         if (booster && allowed) {
             keptDest = st.Dest_Address_ID;
-            QString unit = VarText(st.Dest_Address_ID);
-            if (addressValid) addressValid = BoosterUnitAddress(unit);
+            QString unit;
+            if (addressValid) addressValid = BoosterUnitAddress(VarText(st.Dest_Address_ID), unit);
             if (addressValid) {
                 st.Dest_Address_ID = TranslateDriverID_2_EqvBstrID(st, unit, true);
                 status = QStringLiteral("Wait...updating ") + display + QStringLiteral("...\r\n");
@@ -178,7 +163,11 @@ bool RunExchange(Context& ctx) {
     }
 
     bool ok = false;
-    if (allowed) {
+    if (allowed && q.request.isEmpty() && !booster) {
+        // A step without a command (GOF's frequencies with neither reference shown) sends
+        // nothing at all, and the cycle goes on past it.
+        ok = true;
+    } else if (allowed) {
         if (!st.mbNODFrameSent) {
             CmdTransceiver(ctx, kOpeningRequest, 0, 2, false);
             st.mbNODFrameSent = true;

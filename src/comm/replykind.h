@@ -30,7 +30,7 @@ inline constexpr double kPacingSeconds = 0.005;
 inline constexpr int kLongestTransmission = 1 + 5 + 12 + 1 + 79;
 
 // The longest exchange the reply kinds allow: three attempts, each paced out at full length and
-// waited for with the longest time-out. A second exchange waits this long at the busy gate.
+// waited for with the longest time-out.
 inline constexpr double kLongestExchangeSeconds = 3 * (kLongestReplyTimeout + kLongestTransmission * kPacingSeconds);
 
 // "Booster", "VEK95", "XKWF", "ECJUV" or the type, marked for the unit on the RCU screen.

@@ -1,5 +1,6 @@
 #include "comm/scheduler.h"
 
+#include "comm/linequeue.h"
 #include "comm/pollplans.h"
 #include "comm/pollstep.h"
 #include "core/Context.h"
@@ -18,6 +19,7 @@ namespace vmc {
 namespace {
 
 constexpr int kLinkStartMs = 500;
+constexpr char kPollTick[] = "poll tick";  // the name a kept tick waits under
 
 // The booster or SSPA of the unit gets its query for step `step`; the cycle is put back to
 // that step first, so a successful booster exchange leaves it one step on, as the unit's own
@@ -223,6 +225,11 @@ void tmrStatusPollTimer_Timer(Context& ctx) {
         PollStepSimple(ctx);
     else
         PollStep(ctx);
+}
+
+void OnPollTimerTick(Context& ctx) {
+    if (!ctx.st || ctx.st->F_blnTempDisregardTimer) return;
+    OnLine(ctx, [&ctx] { tmrStatusPollTimer_Timer(ctx); }, kPollTick);
 }
 
 void PollStep(Context& ctx) {

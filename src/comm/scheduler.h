@@ -12,6 +12,11 @@ struct Context;
 // "VEK1585", PollStep for every other family.
 void tmrStatusPollTimer_Timer(Context& ctx);
 
+// The poll timer's tick as it arrives from the timer: one pass when the line is free; while
+// other work is on it, one pass kept until that work has returned (comm/linequeue.h). While a
+// prompt holds the polls (F_blnTempDisregardTimer) the tick does nothing.
+void OnPollTimerTick(Context& ctx);
+
 // One pass: the unit's due step, then the booster query it calls for and the LNB check
 // through the RCU.
 void PollStep(Context& ctx);

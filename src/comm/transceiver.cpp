@@ -1,5 +1,6 @@
 #include "comm/transceiver.h"
 
+#include "comm/linequeue.h"
 #include "comm/pollcycle.h"
 #include "comm/pollplans.h"
 #include "comm/replykind.h"
@@ -33,21 +34,6 @@ struct BusyMark {
     ~BusyMark() { st.mbTransmitInProgress = false; }
     MainState& st;
 };
-
-// The second of two exchanges waits, handling events, for the first to finish; but the first
-// cannot go on while the second runs inside one of its waits, so after the longest exchange
-// there can be the second gives up instead of cutting into the first.
-bool WaitAtBusyGate(Context& ctx) {
-    MainState& st = *ctx.st;
-    Platform& p = *ctx.platform;
-    double start = p.secondsSinceMidnight();
-    while (st.mbTransmitInProgress) {
-        const double gone = SinceStart(p, start);
-        if (gone > kLongestExchangeSeconds || p.programEnded()) return false;
-        p.waitForEvents(kLongestExchangeSeconds - gone + 0.001);
-    }
-    return true;
-}
 
 class Exchange {
 public:
@@ -198,8 +184,9 @@ private:
         CommPanel* c = panel();
         if (c) Fill(c->shpDataSend, kWhite);
         status(QStringLiteral("Establishing Remote M&C Link"), true);
-        if (type() != QLatin1String("None") && st_.F_blnBoosterWithMC &&
-            (st_.mnPollIndex < LastPollStep(st_) || st_.mbEstablishingLinkMode))
+        // With a booster under M&C the cycle passes over the failed step, up to the last step
+        // and, also during link establishment, never beyond the plan: past it, it starts again.
+        if (type() != QLatin1String("None") && st_.F_blnBoosterWithMC && st_.mnPollIndex < LastPollStep(st_))
             ++st_.mnPollIndex;
         else
             RestartPollCycle(st_);
@@ -245,8 +232,10 @@ private:
         bool dispatched = true;
         if (needReply_) {
             const bool rcu = type() == QLatin1String("RCU_Status");
-            if (ContainsText(st_.mstrRxMsg, kind_.terminator) && st_.mstrRxMsg.size() >= minRxLen_) {
-                if (ctx_.ProcessRecvMsg) ctx_.ProcessRecvMsg(tx_);
+            const bool complete = ContainsText(st_.mstrRxMsg, kind_.terminator) && st_.mstrRxMsg.size() >= minRxLen_;
+            st_.mbRxFrameRefused = false;
+            if (complete && ctx_.ProcessRecvMsg) ctx_.ProcessRecvMsg(tx_);
+            if (complete && !st_.mbRxFrameRefused) {
                 if (type() == QLatin1String("BUC") || st_.mbDeviceUseRS485) delay(p_, 0.15);
                 if (c) {
                     Fill(c->shpDataSend, kWhite);
@@ -255,12 +244,13 @@ private:
                     if (rcu && c->LinPC_Connection) c->LinPC_Connection->setBorderColor(kGreen);
                 }
             } else {
-                // Complete-looking but too short to decode: the unit counts as silent, and
-                // the exchange as failed.
+                // Complete-looking but too short to decode, or refused by the reply check: the
+                // unit counts as silent, and the exchange as failed. The check has moved the poll
+                // cycle as its refusal calls for.
                 showNoComm();
                 if (c && rcu && c->LinPC_Connection) c->LinPC_Connection->setBorderColor(kRed);
                 status(QStringLiteral("Establishing Remote M&C Link"), false);
-                RestartPollCycle(st_);
+                if (!complete) RestartPollCycle(st_);
                 dispatched = false;
             }
         } else if (c) {
@@ -295,7 +285,14 @@ private:
 
 bool CmdTransceiver(Context& ctx, const QByteArray& TxCodes, int16_t MinRxLen, int16_t RetryNum, bool NeedReply) {
     if (!ctx.st || !ctx.platform) return false;
-    if (!WaitAtBusyGate(ctx)) return false;
+    // Every sender goes through the line queue, so an exchange never starts inside another;
+    // one that still would (a caller that bypassed the queue) cannot wait for the first, which
+    // cannot go on until it returns, and must not cut into it.
+    if (ctx.st->mbTransmitInProgress) {
+        Trace(ctx, QStringLiteral("Line in use: not sent"));
+        return false;
+    }
+    LineHold line(ctx);
     BusyMark busy(*ctx.st);
     try {
         return Exchange(ctx, TxCodes, MinRxLen, RetryNum, NeedReply).run();

@@ -13,8 +13,8 @@ struct Context;
 
 // Sends `TxCodes` up to `RetryNum` times (at least once) until a reply of at least `MinRxLen`
 // characters is accepted and dispatched; with `NeedReply` false it only sends. True on success.
-// A call made while another exchange is running waits for it at most the longest exchange
-// there can be and then returns false without sending.
+// It holds the line (comm/linequeue.h) for the exchange. A call made while another exchange is
+// running, which only a sender that bypassed the line queue can make, sends nothing and fails.
 bool CmdTransceiver(Context& ctx, const QByteArray& TxCodes, int16_t MinRxLen, int16_t RetryNum, bool NeedReply);
 
 // The CKWF line's binary reply wait, timed from mvarTimerStart: returns the bytes received (as

@@ -27,10 +27,14 @@ struct PollPanel;
 struct CommPanel;
 class clsSSPA;
 class clsOduSSPA;
+class LineQueue;
 
 struct Context {
     Platform* platform = nullptr;
     MainState* st = nullptr;
+    // The senders waiting for the line (comm/linequeue.h): whatever may start an exchange goes
+    // through OnLine with this. Null: senders run at once.
+    LineQueue* line = nullptr;
     FrameMenus* menus = nullptr;  // the frame window's menu items
     // The main window's panels of controls
     UnitScreenPanel* unit = nullptr;  // communication and display frames, unit diagram

@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kRecordsPerCheck = 20;
 
-QByteArray lineBytes(const QString& text) { return (text + QStringLiteral("\r\n")).toUtf8(); }
+// One byte a character, as every file of the program.
+QByteArray lineBytes(const QString& text) { return (text + QStringLiteral("\r\n")).toLatin1(); }
 
 // Holds the poll ticks off while a prompt of the log commands is open.
 struct TimerHold {

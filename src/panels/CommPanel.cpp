@@ -29,6 +29,7 @@ void BuildCommPanel(CommPanel& c, QWidget* parent, Platform& p) {
     c.lblODUCommSts = named(new QLabel(QStringLiteral("Unit No Comm"), parent), "lblODUCommSts");
     c.lblODUCommSts->hide();
     c.chkAutoPollingEnable = named(new QCheckBox(QStringLiteral("Auto Polling"), parent), "chkAutoPollingEnable");
+    c.chkAutoPollingEnable->setToolTip(QStringLiteral("Enabling automatic polling of device (consume more power)"));
     c.frmDialUpStatusLED = named(new QGroupBox(parent), "frmDialUpStatusLED");
     c.frmDialUpStatusLED->hide();
     c.shpDialupTx_LED = named(new Shape(c.frmDialUpStatusLED, Shape::Circle), "shpDialupTx_LED");

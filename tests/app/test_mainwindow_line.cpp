@@ -18,14 +18,16 @@ TEST(MainWindowLine, AnExchangeGoesOutPacedAndItsReplyComesBack) {
     frmMain w{p};
     ScriptedPeer unit(p.port());
     const QByteArray query("G999001ASD0\r");
-    const QByteArray reply("G001999AS4ABCD3C\r");
+    const QByteArray reply("G001999AS4ABCD0E\r");
     unit.add({query, reply, 0.02});
     w.st().mstrDeviceProtocolType = QStringLiteral("KUKWF");
     w.st().Dest_Address_ID = QStringLiteral("001");
 
     EXPECT_TRUE(CmdTransceiver(w.ctx(), query, 12, 3, true));
     EXPECT_EQ(p.port().written().size(), static_cast<size_t>(query.size() + 1));  // one a tick
-    EXPECT_EQ(w.st().mstrRxMsg, reply);
+    // The dispatcher checked it: the stored form, and the address of the unit that answered.
+    EXPECT_EQ(w.st().mstrRxMsg, "G999001AS4ABCD0E");
+    EXPECT_EQ(w.st().F_strReply_Address_ID, QStringLiteral("001"));
 
     w.ctx().setStatusText(QStringLiteral("Command Confirmed!"));
     w.ctx().showStatus(true);

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
 using namespace vmc;
 using vmc::test::SimPlatform;
 
@@ -125,11 +127,27 @@ TEST_F(Menus, ConfigurationHoldsThePollsUntilTheDialogCloses) {
     EXPECT_FALSE(st().F_blnTempDisregardTimer);
 }
 
-TEST_F(Menus, CalibrationItemsRunWithoutEffectYet) {
+TEST_F(Menus, CalibrationItemsAskTheirCalibrationsQuestions) {
+    ScreenAccess(ctx(), true, true);  // the level that shows the "Cal" buttons
+    ASSERT_TRUE(m().mnuIFCal->isEnabled());
+    m().mnuRFCal->setEnabled(true);  // this unit shows no RF-out button; the item is wired all the same
+    p.boxAnswers = {MsgResult::No, MsgResult::Yes, MsgResult::No};
     m().mnuIFCal->trigger();
     m().mnuRFCal->trigger();
-    EXPECT_TRUE(p.prompts.empty());
+    ASSERT_EQ(p.prompts.size(), 3u);
+    EXPECT_EQ(p.prompts[0].text, QStringLiteral("This will Change IFIN Lookup Table. Continue?"));
+    EXPECT_EQ(p.prompts[0].title, QStringLiteral("Calibrate IFIN Lookup Table"));
+    EXPECT_EQ(p.prompts[1].text, QStringLiteral("This will Change RFOut Lookup Table. Continue?"));
+    EXPECT_EQ(p.prompts[1].title, QStringLiteral("Calibrate RFOut Lookup Table"));
+    EXPECT_EQ(p.prompts[2].text, QStringLiteral("Use default RFOut Lookup Table?"));
     EXPECT_TRUE(p.port().writtenBytes().isEmpty());
+
+    // Behind a login: after a logout the items, if reached at all, ask nothing.
+    ScreenAccess(ctx(), false, false);
+    p.prompts.clear();
+    s.main()->mnuIFCal_Click();
+    s.main()->mnuRFCal_Click();
+    EXPECT_TRUE(p.prompts.empty());
 }
 
 TEST_F(Menus, TheNmsButtonOpensTheModemWindowInTheFrame) {
@@ -152,14 +170,26 @@ TEST_F(Menus, TheNmsButtonOpensTheModemWindowInTheFrame) {
     EXPECT_FALSE(st().F_blnTempDisregardTimer);
 }
 
-TEST_F(Menus, ChildWindowsGoWithTheMainWindow) {
-    st().gDebugMode = true;
-    m().mnuDebug->trigger();
-    ScreenAccess(ctx(), false, true);
-    s.main()->cmdShowNMS_Click();
-    ASSERT_NE(ctx().debugScreen, nullptr);
-    ASSERT_NE(ctx().nms, nullptr);
-    // The fixture's teardown destroys the frame with both open: nothing may reach a freed state.
+TEST(MenusTeardown, ChildWindowsGoWithTheMainWindow) {
+    SimPlatform p;
+    auto s = std::make_unique<modStart>(p);
+    s->Main();
+    Context& ctx = s->main()->ctx();
+    ctx.st->gDebugMode = true;
+    s->mdi()->menus().mnuDebug->trigger();
+    ScreenAccess(ctx, false, true);
+    s->main()->cmdShowNMS_Click();
+    const QPointer<QWidget> debug = ctx.debugScreen;
+    const QPointer<QWidget> nms = ctx.nms;
+    const QPointer<frmMain> main = s->main();
+    ASSERT_TRUE(debug);
+    ASSERT_TRUE(nms);
+    // Destroying the frame with both open takes them along; nothing reaches a freed state
+    // (the sanitizer build would see it).
+    s.reset();
+    EXPECT_FALSE(main);
+    EXPECT_FALSE(debug);
+    EXPECT_FALSE(nms);
 }
 
 TEST_F(Menus, DemonstrationClicksOnTheDiagramLabelsChangeThePictures) {

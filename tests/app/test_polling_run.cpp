@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <functional>
 #include <ostream>
 
 namespace vmc::test {
@@ -51,7 +53,9 @@ class PollingRun : public ::testing::Test {
 protected:
     PollingRun() {
         unit.responder = [this](const QByteArray& frame) {
-            return silent ? QByteArray() : UnitReply(frame, unitAddress);
+            if (silent) return QByteArray();
+            const QByteArray reply = UnitReply(frame, unitAddress);
+            return tamper ? tamper(frame, reply) : reply;
         };
         unit.add({"xxxxxVVVVV", "H0A0HHHH", 0.05});  // the RCU's status
     }
@@ -115,6 +119,7 @@ protected:
     ScriptedPeer unit{p.port()};
     modStart s{p};
     bool silent = false;
+    std::function<QByteArray(const QByteArray& frame, const QByteArray& reply)> tamper;
     QByteArray unitAddress = "001";
     QStringList statusTexts;
     int64_t start_ = 0;
@@ -180,6 +185,84 @@ TEST_F(PollingRun, AKukwfUnitOnAnEmptyFolderIsLinkedAndPolledAndRecoversFromSile
     runUntil(back + 3);
     expectLine(back, {{ve, retry + 500 + 2000, 10}, {Poll("999000RD4B660"), 2300}, {Poll("999000RD4B670"), 2300}});
     EXPECT_EQ(w().dispatched().size(), 17u);
+    EXPECT_EQ(st().EstablishingLinkDone, 1);
+}
+
+TEST_F(PollingRun, RefreshClickedDuringAPollExchangeRunsRightAfterIt) {
+    start();
+    // The operator clicks Refresh 0.1 s into the cycle's first exchange (the ninth transmission,
+    // after the link's eight), while it waits for the reply.
+    int64_t pollStart = -1, clickedAt = -1;
+    const auto written = p.port().onWritten;
+    p.port().onWritten = [&](const QByteArray& b) {
+        written(b);
+        if (pollStart >= 0 || line().size() < 9) return;
+        pollStart = p.nowUs();
+        p.schedule(pollStart + 100'000, [&] {
+            clickedAt = p.nowUs();
+            w().panels().poll.cmdRefreshAll->click();
+        });
+    };
+    runUntil(9 + 8 + 1);
+    ASSERT_GE(pollStart, 0);
+    ASSERT_EQ(clickedAt, pollStart + 100'000);
+
+    // The poll exchange ends as it would have (its reply dispatched, the 0.3-s minimum), and the
+    // refresh's frames follow it at once, back to back; then the cycle goes on 2000 ms later.
+    auto unit = [](const char* q) { return Poll(QByteArray("999000") + q); };
+    const double next = 300;  // the minimum exchange time, first byte to first byte
+    expectLine(8, {{unit("VE"), 2300},
+                   {unit("AF"), next, 1},
+                   {unit("DA"), next, 1},
+                   {unit("RD4B660"), next, 1},
+                   {unit("RD4B670"), next, 1},
+                   {unit("RD4B680"), next, 1},
+                   {unit("AS"), next, 1},
+                   {unit("AD"), next, 1},
+                   {unit("VE"), next, 1},
+                   {unit("RD4B660"), 2300, 1}});
+    ASSERT_GE(w().dispatched().size(), 7u + 1 + 8);
+    EXPECT_EQ(w().dispatched()[7].sent, Checked("999000VE"));  // the poll's, before the refresh's
+    EXPECT_EQ(w().dispatched()[8].sent, Checked("999000AF"));
+    EXPECT_FALSE(st().mbRefreshAllInProgress);
+    EXPECT_TRUE(w().panels().poll.cmdRefreshAll->isEnabled());
+    EXPECT_EQ(st().EstablishingLinkDone, 1);
+}
+
+TEST_F(PollingRun, EveryReplyIsCheckedBeforeItCounts) {
+    writeSettings(Settings({{3, "\"001\""}}));
+    // Once the link is made: the status reply with a wrong checksum, then a reply to the next
+    // model read from unit 002, then every answer as it should be.
+    int statusReplies = 0, modelReplies = 0;
+    tamper = [&](const QByteArray& frame, const QByteArray& reply) {
+        if (st().EstablishingLinkDone != 1) return reply;
+        QByteArray out = reply;
+        if (frame.contains("AS") && ++statusReplies == 1) {
+            out[out.size() - 2] = out[out.size() - 2] == '0' ? '1' : '0';
+        } else if (frame.contains("RD4B660") && statusReplies == 1 && ++modelReplies == 1) {
+            const QByteArray body = reply.mid(1, reply.size() - 4);
+            out = Checked("002" + body.mid(3));
+        }
+        return out;
+    };
+    start();
+    runUntil(8 + 9);
+
+    auto unit = [](const char* q) { return Poll(QByteArray("999001") + q); };
+    // The cycle after the link: firmware, three model reads, the status with a bad checksum;
+    // the cycle starts again at its first step, the model read answered by unit 002 is refused
+    // and asked again, and the cycle goes on.
+    expectLine(8, {{unit("VE"), 2300},
+                   {unit("RD4B660"), 2300},
+                   {unit("RD4B670"), 2300},
+                   {unit("RD4B680"), 2300},
+                   {unit("AS"), 2300},
+                   {unit("VE"), 2300},
+                   {unit("RD4B660"), 2300},
+                   {unit("RD4B660"), 2300},
+                   {unit("RD4B670"), 2300}});
+    EXPECT_EQ(w().panels().unit.txtDeviceID->text(), QStringLiteral("001"));
+    EXPECT_EQ(st().F_strReply_Address_ID, QStringLiteral("001"));
     EXPECT_EQ(st().EstablishingLinkDone, 1);
 }
 

@@ -66,6 +66,7 @@ TEST_F(Run, AnEmptyFolderGetsTheSettingsFileAndTheStartUpLinesAndExitWritesTheBa
     p.boxAnswers = {MsgResult::OK};
     m().mnuExit->trigger();
     ASSERT_TRUE(p.programEnded());
+    EXPECT_TRUE(st().mnLastConfirmAnswer);
     EXPECT_EQ(read(file("Logfile.txt")), kStartupLines + kExitLine);
     EXPECT_EQ(read(file("config.txt")), withField(kDefaultRecord, 22, "\"QTW5545xxx\""));
 }
@@ -75,6 +76,19 @@ TEST_F(Run, ADeclinedExitWritesNothing) {
     p.boxAnswers = {MsgResult::Cancel, MsgResult::Cancel};
     m().mnuExit->trigger();
     EXPECT_EQ(read(file("Logfile.txt")), kStartupLines);
+    EXPECT_FALSE(st().mnLastConfirmAnswer);
+    EXPECT_FALSE(p.programEnded());
+}
+
+TEST_F(Run, AnUnattendedShutdownSavesAndEndsWithoutAsking) {
+    start();
+    ASSERT_TRUE(st().F_blnNeedUserConfirm_B4_ChangeConfig);  // Exit would ask
+    st().mstrDriverModel = QStringLiteral("QTW5545xxx");
+    s.main()->EndWithoutAsking();  // what SIGTERM runs
+    EXPECT_TRUE(p.prompts.empty());
+    ASSERT_TRUE(p.programEnded());
+    EXPECT_EQ(read(file("Logfile.txt")), kStartupLines + kExitLine);
+    EXPECT_EQ(read(file("config.txt")), withField(kDefaultRecord, 22, "\"QTW5545xxx\""));
 }
 
 TEST_F(Run, StoredSettingsThatTheLoadOverrides) {
@@ -96,21 +110,13 @@ TEST_F(Run, ZeroRetainingDaysEmptiesTheLogRightAfterTheStartUpLines) {
 
 TEST_F(Run, TheLogMenuCommands) {
     start();
-    // The retention period is a setting: without a login the item only says so.
-    p.inputAnswers = {QStringLiteral("5")};
-    m().mnuLogRetainingDays->trigger();
-    ASSERT_EQ(p.prompts.size(), 1u);
-    EXPECT_EQ(p.prompts[0].text, QStringLiteral("Please Login first."));
-    EXPECT_EQ(st().mvarLogRetainDays, QVariant(999));
-    EXPECT_FALSE(st().F_blnTempDisregardTimer);
-
-    ScreenAccess(s.main()->ctx(), false, true);
-    p.prompts.clear();
+    // Every operator sets the retention period, logged in or not.
     p.inputAnswers = {QStringLiteral("30")};
     m().mnuLogRetainingDays->trigger();
     ASSERT_EQ(p.prompts.size(), 1u);
     EXPECT_EQ(p.prompts[0].kind, vmc::test::PromptRecord::Input);
     EXPECT_EQ(st().mvarLogRetainDays, QVariant(30));
+    EXPECT_FALSE(st().F_blnTempDisregardTimer);
 
     m().mnuViewLog->trigger();
     EXPECT_EQ(p.openedFiles, QStringList{file("Logfile1.txt")});

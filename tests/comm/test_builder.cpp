@@ -169,6 +169,30 @@ TEST_F(Builder, CkwfNewAddressMustBeOneLetter) {
     EXPECT_TRUE(logLines().isEmpty());
 }
 
+TEST_F(Builder, ACommandRefusedForItsValueOrCodeSaysSoAndIsLogged) {
+    struct Case {
+        int16_t code;
+        const char* attn;
+        const char* why;
+    };
+    for (const Case& c : {Case{4, "-3", "its value does not fit the command"},
+                          Case{4, "", "its value does not fit the command"},
+                          Case{250, "3", "this unit has no such command"}}) {
+        SCOPED_TRACE(c.code);
+        QFile::remove(st.mstrLogFilePath);
+        st.ODUA_UCattn = QString::fromLatin1(c.attn);
+        const QString at = stamp();
+        EXPECT_FALSE(GenerateAndTransmit_Codes(ctx, c.code, 0));
+        const QString text = QStringLiteral("Command not sent: ") + c.why + QLatin1Char('.');
+        EXPECT_EQ(StatusText(panel), text);
+        EXPECT_FALSE(panel.txtStatus->isHidden());
+        EXPECT_EQ(logLines(), QStringList{at + " Comand send to KUKWF-ID: 001 :  Command " + QString::number(c.code) +
+                                          " not sent: " + c.why + "."});
+    }
+    EXPECT_TRUE(p.port().writtenBytes().isEmpty());
+    EXPECT_TRUE(p.prompts.empty());
+}
+
 TEST_F(Builder, TypesWithoutAPathBuildNothing) {
     for (const char* type : {"None", "RCU_Status"}) {
         st.mstrDeviceProtocolType = QString::fromLatin1(type);

@@ -104,9 +104,11 @@ TEST_F(ReplyCheck, Table) {
         {"one stray character", so, "xG001999SODE\r", true, "G999001SODE", "SO", false, false, "001"},
         {"two stray characters", so, "\x7f\x01G001999SODE\r", true, "G999001SODE", "SO", true, false, "001"},
         {"many stray characters", so, "0123456789G001999SODE\r", true, "G999001SODE", "SO", true, false, "001"},
-        {"text after the CR", so, "G001999SODE\rG002999SODF\r", true, "G999001SODE", "SO", false, false, "001"},
         {"text after the CR, no second CR", so, "G001999SODE\rjunk", true, "G999001SODE", "SO", false, false, "001"},
-        {"lower-case start character", so, "g001999SODE\r", true, "G999001SODE", "SO", false, false, "001"},
+        // A text that ends in a CR is not cut: a second reply in it spoils the checksum.
+        {"a second reply after the first", so, "G001999SODE\rG002999SODF\r", false, "G001999SODE\rG002999SODF\r", "??", false, true, nullptr},
+        // The start is found ignoring case, but the reply must begin with "G".
+        {"lower-case start character", so, "g001999SODE\r", false, "g001999SODE\r", "??", false, true, nullptr},
         {"stray g is taken for the start and fails", so, "gG001999SODE\r", false, "gG001999SODE\r", "??", false, true, nullptr},
         {"wrong checksum", so, "G001999SODF\r", false, "G001999SODF\r", "??", false, true, nullptr},
         {"lower-case checksum digits", so, "G001999SOde\r", false, "G001999SOde\r", "??", false, true, nullptr},

@@ -162,6 +162,26 @@ TEST_F(LinkTest, ABoosterStepPassedOverAfterAFailureLeavesTheLinkFailed) {
     EXPECT_EQ(st.EstablishingLinkDone, 0);
 }
 
+TEST_F(LinkTest, WithABoosterASilentUnitKeepsTheCycleWithinItsPlan) {
+    // Each failure passes over its step; past the last step the cycle starts again, so the
+    // whole plan is tried over and over for as long as the unit stays silent.
+    booster(QStringLiteral("QZVxxxxxxx-SM"), BoosterPlain);
+    autoPolling(true);
+    silent = true;
+    establish();
+    int16_t highest = 0;
+    std::vector<int16_t> steps;
+    for (int i = 0; i < 600; ++i) {
+        p.advance(1);
+        highest = std::max(highest, st.mnPollIndex);
+        if (steps.empty() || steps.back() != st.mnPollIndex) steps.push_back(st.mnPollIndex);
+    }
+    EXPECT_TRUE(st.mbEstablishingLinkMode);
+    EXPECT_EQ(highest, LastPollStep(st));
+    EXPECT_GE(std::count(steps.begin(), steps.end(), FirstPollStep(st)), 5);
+    EXPECT_GE(*std::min_element(steps.begin(), steps.end()), FirstPollStep(st));
+}
+
 TEST_F(LinkTest, UntickingAutoPollingMidwayEndsItAtTheSecondFailure) {
     autoPolling(true);
     silent = true;

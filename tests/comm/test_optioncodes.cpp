@@ -315,7 +315,7 @@ TEST_F(OptionCodes, NewCkwfAddressMustBeOneCapitalLetter) {
         EXPECT_TRUE(cmd.logText.isEmpty());
         ASSERT_EQ(p.prompts.size(), 1u);
         EXPECT_EQ(p.prompts[0].text, QStringLiteral("Invalid New ID: ") + QString::fromLatin1(bad) +
-                                         QStringLiteral("\n\rIt need to be length 1 and ASC between 0 & 7F Hex."));
+                                         QStringLiteral("\n\rIt need to be one capital letter, A to Z."));
         EXPECT_EQ(p.prompts[0].title, QStringLiteral("Set New ID Error"));
         EXPECT_EQ(p.prompts[0].icon, MsgIcon::Critical);
         EXPECT_EQ(p.prompts[0].buttons, MsgButtons::OK);

@@ -121,6 +121,20 @@ TEST_F(PollStepTest, GofOnTheExternalReferenceSkipsItsFrequenciesAndSaysSo) {
     EXPECT_EQ(u.txtbxRxFreq->text(), QStringLiteral("3700"));
 }
 
+TEST_F(PollStepTest, GofWithNeitherReferenceShownSendsNothingForItsFrequencies) {
+    family(DeviceType::GOF);
+    panels.unit.txtFreqRef->setText(QString());
+    autoPolling(true);
+    st.mnPollIndex = 3;
+    pass();
+    EXPECT_TRUE(line().empty());
+    EXPECT_EQ(st.mnPollIndex, 1);  // the cycle went on past it and wrapped
+    EXPECT_FALSE(statusTexts.contains(QStringLiteral("No Response from GOF.")));
+    EXPECT_TRUE(panels.poll.tmrStatusPollTimer->enabled());
+    pass();
+    EXPECT_EQ(codes(), Codes{"VE"});
+}
+
 TEST_F(PollStepTest, OnTheRcuScreenThePositionsRunThroughBothUnitsAndTheRcu) {
     rcuPair();
     autoPolling(true);

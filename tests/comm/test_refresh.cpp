@@ -32,8 +32,8 @@ TEST_F(RefreshTest, RefreshReadsEveryGroupInTheFamilysOrder) {
         {"ECKWF", "QTW8954xxx", {"AF", "DA", "AS", "AD", "VE"}},
         {"JUV", "", {"VE", "AP", "AS", "AF", "MS", "AD", "DA", "AS"}},
         {"BUC", "", {"VE", "MS", "AD", "DA", "AS"}},
-        // No reference shown yet: the frequency step's frame carries no command (three times).
-        {"GOF", "", {"VE", "AS", "", "", ""}},
+        // No reference shown yet: the frequency step has no command, and nothing is sent for it.
+        {"GOF", "", {"VE", "AS"}},
         {"RUX", "", {"VE", "VE", "VE", "AS", "AF"}},  // model and serial number steps: none
         {"VEK1585", "", {"VE", "AS", "DA", "MN", "SN"}},
     };
@@ -128,13 +128,23 @@ TEST_F(RefreshTest, TheMaintenanceListRunsTheRefreshOfTheItemPicked) {
     cmbPolling_click(ctx);
     EXPECT_TRUE(line().empty());
 
-    // Typing an item's text runs it; anything else runs nothing.
-    list->setEditText(QStringLiteral("Stat"));
+    // A change of the list does exactly what a click does.
     cmbPolling_Change(ctx);
     EXPECT_TRUE(line().empty());
-    list->setEditText(QStringLiteral("Status"));
+    list->setCurrentIndex(3);
+    list->setEditText(QStringLiteral("Stat"));
     cmbPolling_Change(ctx);
-    EXPECT_EQ(codes(), Codes{"AS"});
+    EXPECT_EQ(codes(), Codes{"AF"});
+
+    // "F.Param" and "P.Coeff" of a family that polls neither: step 0 matches no group, so the
+    // status is read ("AS"), not the group whose entry is 0 too ("RD4B670").
+    family(DeviceType::ECKWF);
+    for (int i : {6, 7}) {
+        clearLine();
+        list->setCurrentIndex(i);
+        cmbPolling_click(ctx);
+        EXPECT_EQ(codes(), Codes{"AS"}) << i;
+    }
 }
 
 TEST_F(RefreshTest, AutoPollingTickedStartsTheTwoSecondCycleUntickedLetsItRunOut) {

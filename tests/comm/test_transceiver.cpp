@@ -237,28 +237,38 @@ TEST_F(BinaryWait, AnotherLetterWaitsForThirteenBytesOrTheTimeOut) {
     EXPECT_NEAR(run(kStatus + "B" + "\x10\x11\x12\x13", false), 0.05, 0.01);
 }
 
-// --- The busy gate ---------------------------------------------------------------------------
+// --- One exchange at a time ------------------------------------------------------------------
 
-TEST_F(LineTest, ASecondExchangeAtTheBusyGateGivesUpWithoutSending) {
+TEST_F(LineTest, AnExchangeStartedInsideAnotherSendsNothingAndWaitsForNothing) {
+    // Senders go through the line queue; one that bypassed it is refused at once instead of
+    // stalling both exchanges.
     peer.add({kQuery, kReply, 0.2});
     bool second = true;
-    int64_t secondWaited = 0;
-    QByteArray bufferSeenBySecond;
-    // An event handled during the first exchange's reply wait starts a second one.
+    int64_t secondTook = -1;
     p.schedule(p.nowUs() + 150'000, [&] {
         const auto t0 = p.nowUs();
         second = CmdTransceiver(ctx, Frame("999001AF"), 12, 3, true);
-        secondWaited = p.nowUs() - t0;
-        bufferSeenBySecond = st.mstrRxMsg;
-        EXPECT_TRUE(st.mbTransmitInProgress);  // still the first one's
+        secondTook = p.nowUs() - t0;
     });
+    const auto start = p.nowUs();
     EXPECT_TRUE(exchange(kQuery));
     EXPECT_FALSE(second);
-    EXPECT_NEAR(secondWaited / 1e6, kLongestExchangeSeconds, 0.01);
-    EXPECT_EQ(p.port().writtenBytes(), "\r" + kQuery);  // nothing of the second went out
-    EXPECT_EQ(bufferSeenBySecond, kReply);  // the first one's reply, gathered while it waited
+    EXPECT_EQ(secondTook, 0);
+    EXPECT_LT(p.nowUs() - start, 310'000);  // the first one as it would have been alone
+    EXPECT_EQ(p.port().writtenBytes(), "\r" + kQuery);
     EXPECT_EQ(dispatched, std::vector<QByteArray>{kQuery});
     EXPECT_FALSE(st.mbTransmitInProgress);
+}
+
+TEST_F(LineTest, AReplyTheCheckRefusesFailsTheExchange) {
+    peer.add({kQuery, kReply, 0.02});
+    ctx.ProcessRecvMsg = [this](const QByteArray&) { st.mbRxFrameRefused = true; };
+    st.mnPollIndex = 5;
+    EXPECT_FALSE(exchange(kQuery));
+    EXPECT_EQ(transmissionsOf(kQuery), 1);  // no retry: the reply came, the check refused it
+    EXPECT_EQ(st.mnPollIndex, 5);           // the check moves the cycle, not the transceiver
+    EXPECT_EQ(panel.shpDataReceive->FillColor(), kRed);
+    EXPECT_FALSE(panel.lblODUCommSts->isHidden());
 }
 
 TEST_F(LineTest, ExchangesAcrossMidnightKeepTheirTimeOuts) {
@@ -425,8 +435,9 @@ TEST_F(LineTest, FailureWithABoosterMovesThePollOn) {
         bool boosterWithMC, establishing;
         int16_t before, after;
     };
+    // Past the plan's last step (8) the cycle starts again, during link establishment too.
     for (const Case& c : {Case{false, false, 4, 1}, Case{true, false, 4, 5}, Case{true, false, 8, 1},
-                          Case{true, true, 8, 9}}) {
+                          Case{true, true, 7, 8}, Case{true, true, 8, 1}}) {
         st.F_blnBoosterWithMC = c.boosterWithMC;
         st.mbEstablishingLinkMode = c.establishing;
         st.mnPollIndex = c.before;

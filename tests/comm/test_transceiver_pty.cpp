@@ -106,14 +106,17 @@ TEST(TransceiverOverPty, AWholeExchangeWithRealPacing) {
     EXPECT_GE(took, 0.3);  // the minimum exchange time
     EXPECT_FALSE(st.mbTransmitInProgress);
 
-    // One character every 5 ms, CR first: 13 characters span 12 ticks.
+    // One character every 5 ms, CR first: the last of the 13 characters cannot leave before 12
+    // ticks have passed since the exchange began, and the real timer never ticks early. The
+    // reader's stamps are measured from the start, not between bytes: a busy machine may hand
+    // the reader several characters at once, which would shrink any gap or span between them.
+    // The exact 5-ms gaps are the virtual-time test's (Framing.LeadInAndPacing); here only a
+    // gross slowdown is caught, as a loaded machine may stretch the ticks.
     device.finish();
     ASSERT_EQ(device.received, "\r" + query);
-    const double span = std::chrono::duration<double>(device.stamps.back() - device.stamps.front()).count();
-    // Far from the near-zero span of a whole write; a busy machine may hand the reader the first
-    // characters late, so the bound leaves room.
-    EXPECT_GE(span, 12 * 0.0025);
-    EXPECT_LT(span, 0.5);
+    const double lastByte = std::chrono::duration<double>(device.stamps.back() - t0).count();
+    EXPECT_GE(lastByte, 12 * 0.0045);
+    EXPECT_LT(lastByte, 0.5);
     p.serialPort().close();
 }
 

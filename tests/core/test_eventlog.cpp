@@ -65,6 +65,14 @@ TEST_F(EventLog, RecordsAreAppendedAsWholeLines) {
     EXPECT_EQ(st.mvarLogRecordCount, 2);
 }
 
+TEST_F(EventLog, LinesAreWrittenOneByteACharacterAsEveryFileOfTheProgram) {
+    // A model text with a degree sign, say, reads back as it was written.
+    const QString line = QStringLiteral("Temp 35\u00B0C, caf\u00E9");
+    Log1(ctx, line);
+    EXPECT_EQ(log(), QByteArray("Temp 35\xB0" "C, caf\xE9\r\n"));
+    EXPECT_EQ(QString::fromLatin1(log()).trimmed(), line);
+}
+
 TEST_F(EventLog, DemonstrationModeKeepsOnlyStartUpAndExitLines) {
     st.tstByPassCommPort = true;
     Log1(ctx, LogTestStartupText());

@@ -22,6 +22,9 @@ struct CommMembers {
     bool mbReplyAddressOnly = false;  // the exchange in progress is an operator command
     bool mbSSPAProtocolMode = false;  // the exchange goes to the unit's booster or SSPA
     bool mbNODFrameSent = false;      // the poll cycle's opening request has been sent
+    // The reply check refused the reply the dispatcher was just handed: the transceiver then
+    // counts the exchange as failed.
+    bool mbRxFrameRefused = false;
 
     // Poll cycle: the step due next, and each family's first step by device index (0 to 10).
     int16_t mnPollIndex = 1;
