@@ -212,9 +212,8 @@ bool AdvanceRcuPosition(MainState& st, int16_t top) {
     return true;
 }
 
-// A run of link establishment has reached its end: done when no exchange of it was passed
-// over after failing. A broken run starts again while Auto Polling is on and ends as failed
-// otherwise.
+}  // namespace
+
 void LinkRunComplete(Context& ctx) {
     MainState& st = *ctx.st;
     if (!st.mbLinkRunBroken) {
@@ -227,6 +226,8 @@ void LinkRunComplete(Context& ctx) {
         EstablishingLink(ctx, false, true);
     }
 }
+
+namespace {
 
 void EndOfStep(Context& ctx, bool ok) {
     MainState& st = *ctx.st;

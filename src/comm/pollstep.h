@@ -11,4 +11,9 @@ struct Context;
 // decided here, after each of its exchanges.
 void SendPollQuery(Context& ctx);
 
+// A run of link establishment has reached its end: done when no exchange of it was passed
+// over after failing. A broken run starts again while Auto Polling is on and ends as failed
+// otherwise.
+void LinkRunComplete(Context& ctx);
+
 }  // namespace vmc

@@ -21,11 +21,23 @@ namespace {
 constexpr int kLinkStartMs = 500;
 constexpr char kPollTick[] = "poll tick";  // the name a kept tick waits under
 
+// What one pass of PollStep put on the line.
+struct Pass {
+    Context& ctx;
+    int exchanges = 0;
+    int16_t step = 0;  // the step the pass stood for (CKWF's link establishment: the last)
+    void query() {
+        ++exchanges;
+        SendPollQuery(ctx);
+    }
+};
+
 // The booster or SSPA of the unit gets its query for step `step`; the cycle is put back to
 // that step first, so a successful booster exchange leaves it one step on, as the unit's own
 // did.
 // A null command leaves mstrBoosterCommand as it is.
-void BoosterPoll(Context& ctx, const char* command, int16_t step, int16_t rcuPosition) {
+void BoosterPoll(Pass& pass, const char* command, int16_t step, int16_t rcuPosition) {
+    Context& ctx = pass.ctx;
     MainState& st = *ctx.st;
     StopPollTimer(ctx);
     st.mnPollIndex = step;
@@ -33,7 +45,7 @@ void BoosterPoll(Context& ctx, const char* command, int16_t step, int16_t rcuPos
     st.mbSSPAProtocolMode = true;
     st.mbForceCharPacing = true;
     if (command) st.mstrBoosterCommand = QString::fromLatin1(command);
-    SendPollQuery(ctx);
+    pass.query();
     st.mbSSPAProtocolMode = false;
 }
 
@@ -48,7 +60,8 @@ void NextStepWrapped(MainState& st) {
 }
 
 // The RCU status for the LNB's downlink state, asked as the RCU screen's position 0 would.
-void PollLnbThroughRcu(Context& ctx, int16_t step) {
+void PollLnbThroughRcu(Pass& pass, int16_t step) {
+    Context& ctx = pass.ctx;
     MainState& st = *ctx.st;
     StopPollTimer(ctx);
     const int16_t keptIndex = st.mnPollIndex;
@@ -57,12 +70,36 @@ void PollLnbThroughRcu(Context& ctx, int16_t step) {
     st.mbRCUScreenShown = true;
     st.mbForceCharPacing = true;
     st.mnRCUPollIndex = 0;
-    SendPollQuery(ctx);
+    pass.query();
     st.mbRCUScreenShown = keptShown;
     st.mnPollIndex = keptIndex;
 }
 
-void RunPollStep(Context& ctx) {
+// Nothing on the line to poll: a booster-only installation without its booster, or with it
+// but not under M&C, and no LNB under M&C.
+bool NothingToPoll(const MainState& st) {
+    return st.mstrDeviceProtocolType == DeviceType::None && !st.F_blnBoosterWithMC && !st.F_blnLNBWithMC;
+}
+
+// A pass that put nothing on the line must not leave polling dead: no exchange ended it, so
+// nothing else re-arms the timer or ends link establishment. While link establishment runs it
+// goes on at its pace, or ends: at the plan's last step as an exchange there would end it, or
+// as failed when there is nothing on the line to link with.
+void AfterPassWithoutExchange(Context& ctx, int16_t step) {
+    MainState& st = *ctx.st;
+    Timer* t = PollTimer(ctx);
+    if (!t || t->enabled()) return;  // the pass's own rule has re-armed it
+    if (st.mbEstablishingLinkMode) {
+        if (NothingToPoll(st)) return EstablishingLink(ctx, false, true);
+        if (!st.mbRCUScreenShown && step >= LastPollStep(st)) return LinkRunComplete(ctx);
+        StartPollTimer(ctx, 200);
+    } else if (st.F_blnStatusPoll_Auto) {  // with it off the timer stops after each pass
+        StartPollTimer(ctx, st.mnStatusPollInterval);
+    }
+}
+
+void RunPollStep(Pass& pass) {
+    Context& ctx = pass.ctx;
     MainState& st = *ctx.st;
     StopPollTimer(ctx);
     int16_t a = st.mnPollIndex;
@@ -71,16 +108,20 @@ void RunPollStep(Context& ctx) {
 
     if (type != DeviceType::None && !st.mbSSPAProtocolMode) {
         // During link establishment a CKWF unit without a booster under M&C answers only its
-        // first step; the rest of the plan counts as read.
-        if (type == DeviceType::CKWF && st.mbEstablishingLinkMode && a != FirstPollStep(st) && !st.F_blnBoosterWithMC)
+        // first step; the rest of the plan counts as read. On the RCU screen the position
+        // decides what is asked, the pair's status queries among it.
+        if (type == DeviceType::CKWF && st.mbEstablishingLinkMode && a != FirstPollStep(st) &&
+            !st.F_blnBoosterWithMC && !st.mbRCUScreenShown) {
             a = LastPollStep(st);
-        else
-            SendPollQuery(ctx);
+        } else {
+            pass.query();
+        }
     }
+    pass.step = a;
 
     if (st.F_blnLNBWithMC && !st.mbRCUScreenShown) {
         if (a == PlanStep(st, st.mnPollIdx_Status))
-            PollLnbThroughRcu(ctx, a);
+            PollLnbThroughRcu(pass, a);
         else
             RearmWhenAuto(ctx);
     }
@@ -88,8 +129,8 @@ void RunPollStep(Context& ctx) {
     if (!st.F_blnBoosterWithMC) return;
 
     if (st.mbRCUScreenShown) {
-        if (position == 1 || position == 2) return BoosterPoll(ctx, "BV", PlanStep(st, st.mnPollIdx_Status), position);
-        if (position == 4 || position == 5) return BoosterPoll(ctx, "BS", PlanStep(st, st.mnPollIdx_Status), position);
+        if (position == 1 || position == 2) return BoosterPoll(pass, "BV", PlanStep(st, st.mnPollIdx_Status), position);
+        if (position == 4 || position == 5) return BoosterPoll(pass, "BS", PlanStep(st, st.mnPollIdx_Status), position);
         RearmWhenAuto(ctx);
         if (type != DeviceType::None) return;
         // SSPAs only: the RCU status positions move the cycle on by themselves.
@@ -103,17 +144,17 @@ void RunPollStep(Context& ctx) {
     if (st.menBoosterModel == BoosterPlain && a == 3) a = 4;
     if (a == PlanStep(st, st.mnPollIdx_Freq)) {
         if (st.menBoosterModel == BoosterIndoorRackSSPA || st.menBoosterModel == BoosterOutdoorSSPA)
-            BoosterPoll(ctx, "RF", a, position);
+            BoosterPoll(pass, "RF", a, position);
     } else if (a == PlanStep(st, st.mnPollIdx_Status)) {
-        BoosterPoll(ctx, "BS", a, position);
+        BoosterPoll(pass, "BS", a, position);
     } else if (a == PlanStep(st, st.mnPollIdx_FirmVer)) {
-        BoosterPoll(ctx, "BV", a, position);
+        BoosterPoll(pass, "BV", a, position);
     } else if (a == PlanStep(st, st.mnPollIdx_Attn)) {
-        BoosterPoll(ctx, nullptr, a, position);  // the rotating index, or a refresh's command
+        BoosterPoll(pass, nullptr, a, position);  // the rotating index, or a refresh's command
     } else if (a == PlanStep(st, st.mnPollIdx_ADC)) {
-        BoosterPoll(ctx, "BD", a, position);
+        BoosterPoll(pass, "BD", a, position);
     } else if (a == FirstPollStep(st)) {
-        if (type == DeviceType::FCKWF) BoosterPoll(ctx, "BS", PlanStep(st, st.mnPollIdx_Status), position);
+        if (type == DeviceType::FCKWF) BoosterPoll(pass, "BS", PlanStep(st, st.mnPollIdx_Status), position);
     } else {
         RearmWhenAuto(ctx);
         if (type == DeviceType::CKWF || type == DeviceType::None) NextStepWrapped(st);
@@ -234,8 +275,10 @@ void OnPollTimerTick(Context& ctx) {
 
 void PollStep(Context& ctx) {
     if (!ctx.st || !ctx.platform || ctx.st->F_blnTempDisregardTimer) return;
+    Pass pass{ctx};
     try {
-        RunPollStep(ctx);
+        RunPollStep(pass);
+        if (pass.exchanges == 0) AfterPassWithoutExchange(ctx, pass.step);
     } catch (...) {
     }
 }

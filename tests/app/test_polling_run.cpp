@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -339,6 +340,43 @@ TEST_F(PollingRun, ARedundantPairIsLinkedThroughTheRcuAndPolledUnitByUnit) {
     EXPECT_TRUE(statusTexts.contains(QStringLiteral("Wait...updating VEK95_B...\nRead Firmware Version...")));
     EXPECT_FALSE(statusTexts.contains(QStringLiteral("Wait...updating VEK95_A...\nRead Firmware Version...")));
     EXPECT_TRUE(statusTexts.contains(QStringLiteral("Wait...updating RCU...\n")));
+}
+
+TEST_F(PollingRun, ACkwfPairBehindAnRcuIsLinkedAndPolledForAnHour) {
+    writeSettings(Settings({{3, "\"A\""}, {13, "#TRUE#"}, {14, "\"CKWF\""}, {22, "\"QTW5718004\""}}));
+    const QByteArray status("\x01\x02\x03\x04\x05\x06\x07", 7);
+    unit.add({"xxxxxQQQQA", "S" + status + "A", 0.05});
+    unit.add({"xxxxxQQQQB", "S" + status + "B", 0.05});
+    start();
+    ASSERT_TRUE(st().mbRCUScreenShown);
+    p.prompts.clear();  // the start-up's own, about data files this folder lacks
+    runUntil(5 + 8);
+
+    // Link establishment by the RCU positions: the RCU's status, Unit A's and Unit B's status
+    // queries, the RCU's status; then the same round every 2000 ms after the last exchange.
+    const QByteArray rcu = "\rxxxxxVVVVV", a = "\rxxxxxQQQQA", b = "\rxxxxxQQQQB";
+    std::vector<Expect> want{{kOpening, 500 + 13 * kChar, 3}};
+    for (const QByteArray* q : {&rcu, &a, &b, &rcu}) want.push_back({*q, 500, 3});
+    want[1].gapMs = 500 + kPace + kChar;  // after the whole opening request, the first paced tick
+    for (const QByteArray* q : {&rcu, &a, &b, &rcu, &rcu, &a, &b, &rcu}) want.push_back({*q, 2300, 3});
+    expectLine(0, want, start_);
+    EXPECT_EQ(st().EstablishingLinkDone, 1);
+    EXPECT_TRUE(statusTexts.contains(QStringLiteral("Establishing Link...Done")));
+    EXPECT_FALSE(statusTexts.contains(QStringLiteral("Establishing Link...Failed")));
+
+    // An hour: every cycle is there, none stalls.
+    const size_t before = line().size();
+    for (int i = 0; i < 3600 * 20; ++i) p.advance(0.05);
+    const auto got = line();
+    ASSERT_GT(got.size(), before + 3600 / 2.4);
+    double longest = 0;
+    for (size_t i = before; i < got.size(); ++i) {
+        longest = std::max(longest, (got[i].atUs - got[i - 1].atUs) / 1e6);
+        EXPECT_TRUE(got[i].text == rcu || got[i].text == a || got[i].text == b) << i;
+    }
+    EXPECT_LT(longest, 2.35);
+    EXPECT_EQ(st().EstablishingLinkDone, 1);
+    for (const auto& box : p.prompts) ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
 }
 
 }  // namespace

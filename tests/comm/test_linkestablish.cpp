@@ -2,6 +2,7 @@
 // on the RCU screen, and the mended rule that a run with a failed exchange in it never ends as
 // "Done".
 #include "comm/pollcontrols.h"
+#include "comm/refresh.h"
 #include "pollrig.h"
 
 #include <QPushButton>
@@ -180,6 +181,39 @@ TEST_F(LinkTest, WithABoosterASilentUnitKeepsTheCycleWithinItsPlan) {
     EXPECT_EQ(highest, LastPollStep(st));
     EXPECT_GE(std::count(steps.begin(), steps.end(), FirstPollStep(st)), 5);
     EXPECT_GE(*std::min_element(steps.begin(), steps.end()), FirstPollStep(st));
+}
+
+TEST_F(LinkTest, PassesThatSendNothingNeverLeavePollingDead) {
+    // A CKWF unit without a booster is read by one status query per pass during link
+    // establishment; a pass at a later step (here a status refresh from the maintenance list
+    // while the link is being made) sends nothing and counts the rest of the plan as read: it
+    // ends the link as the last step would, instead of leaving the timer stopped.
+    family(DeviceType::CKWF);
+    st.Dest_Address_ID = QStringLiteral("A");
+    peer.add({"xxxxxQQQQA", QByteArray("S\x01\x02\x03\x04\x05\x06\x07" "A", 9), 0.05});
+    autoPolling(true);
+    establish();
+    p.advance(0.1);
+    RefreshStatus(ctx);  // step 2
+    EXPECT_FALSE(st.mbEstablishingLinkMode);
+    EXPECT_EQ(st.EstablishingLinkDone, 1);
+    EXPECT_TRUE(timer().enabled());
+    clearLine();
+    p.advance(10);
+    EXPECT_EQ(codes(), Codes(4, "QQQQA"));  // every 2.3 s
+
+    // A booster-only installation without its booster under M&C has nothing on the line: the
+    // link ends as failed at once, and with Auto Polling on the timer keeps running.
+    family(DeviceType::None);
+    st.mstrBoosterModel = QStringLiteral("None");
+    clearLine();
+    statusTexts.clear();
+    establish();
+    p.advance(10);
+    EXPECT_TRUE(line().empty());
+    EXPECT_FALSE(st.mbEstablishingLinkMode);
+    EXPECT_TRUE(said("Establishing Link...Failed"));
+    EXPECT_TRUE(timer().enabled());
 }
 
 TEST_F(LinkTest, UntickingAutoPollingMidwayEndsItAtTheSecondFailure) {
