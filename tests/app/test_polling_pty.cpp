@@ -106,9 +106,10 @@ TEST(ProgramOverPty, EstablishesTheLinkByItselfAndPolls) {
     // The opening request, seven steps of link establishment and two passes of the cycle.
     const size_t wanted = 1 + 7 + 2;
     const auto deadline = Clock::now() + std::chrono::seconds(30);
+    // The last one whole: its lead-in CR alone would end in a CR too.
     auto complete = [&] {
         const auto l = unit.line();
-        return l.size() >= wanted && l[wanted - 1].text.endsWith('\r');
+        return l.size() >= wanted && l[wanted - 1].text.size() > 1 && l[wanted - 1].text.endsWith('\r');
     };
     while (!complete() && Clock::now() < deadline && program.state() == QProcess::Running)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

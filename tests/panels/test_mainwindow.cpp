@@ -426,6 +426,14 @@ TEST_F(MainWindow, ListsOptionsAndTimersAsDesigned) {
     EXPECT_EQ(items, (QStringList{"Firmware Ver", "ADC Values", "Attenuator Value", "Frequencies", "Model", "Status",
                                   "F.Param", "P.Coeff"}));
     EXPECT_EQ(polling->currentIndex(), -1);  // the first pick, "Firmware Ver" too, is a change
+    // The polling controls' tool tips.
+    const std::pair<const char*, const char*> tips[] = {
+        {"chkAutoPollingEnable", "Enabling automatic polling of device (consume more power)"},
+        {"cmdRefreshAll", "Refresh all data from Unit to screen"},
+        {"cmdEstablishLink", "Start establishing link with Unit"},
+        {"CmdEstablish_Link", "Initiate connection attempt to RCU"},
+    };
+    for (const auto& [name, tip] : tips) EXPECT_EQ(ctl<QWidget>(name)->toolTip(), QString::fromLatin1(tip)) << name;
     auto* mute = ctl<QComboBox>("cmbSSPAMute");
     ASSERT_EQ(mute->count(), 2);
     EXPECT_EQ(mute->itemText(0), QStringLiteral("Mute On"));
