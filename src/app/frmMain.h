@@ -13,7 +13,6 @@
 #include <QWidget>
 
 #include <array>
-#include <deque>
 #include <memory>
 
 namespace vmc {
@@ -21,13 +20,6 @@ namespace vmc {
 class Platform;
 class frmAbout;
 class frmPicture;
-
-// A reply as the stand-in dispatcher was handed it: the text sent and what the receive buffer
-// held (the byte buffer for the CKWF line's status replies).
-struct DispatchedReply {
-    QByteArray sent;
-    QByteArray reply;
-};
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -67,11 +59,6 @@ public:
     void cmbPolling_click();
     void cmbPolling_Change();
 
-    // TEMPORARY, until the reply dispatcher exists: every reply it was handed, oldest first
-    // (the last kMaxDispatched).
-    const std::deque<DispatchedReply>& dispatched() const { return dispatched_; }
-    static constexpr size_t kMaxDispatched = 4096;
-
     // Unit screen controls
     void optFreqStep_1_Click();
     void optFreqStep_125_Click();
@@ -104,7 +91,6 @@ private:
     std::unique_ptr<frmSSPAConfig> mfrmSSPAConfig1, mfrmSSPAConfig2;
     std::unique_ptr<frmOduSSPAStatus> frmOduSSPAStatus1, frmOduSSPAStatus2;
     void wirePolling();
-    std::deque<DispatchedReply> dispatched_;
 };
 
 }  // namespace vmc
