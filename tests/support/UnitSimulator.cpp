@@ -66,7 +66,7 @@ const LengthRow kUnitLengths[] = {
 // Boosters and SSPAs: the poll queries and the reading commands.
 const LengthRow kBoosterLengths[] = {
     {"", "BS", 17}, {"", "RF", 17}, {"", "RA", 17}, {"", "BD", 23},
-    {"", "BV", 19}, {"", "BT", 41}, {"", "BL", 41}, {"", "RO", 23}, {"", "RH", 17},
+    {"", "BV", 19}, {"", "BT", 41}, {"", "BL", 41}, {"", "RO", 23},
 };
 
 bool listed(const char* families, const QString& family) {
@@ -133,7 +133,7 @@ Device UnitSimulator::DeviceOfCode(const QByteArray& code) {
     if (code == "H") return Device::Rcu;
     for (const LengthRow& r : kBoosterLengths)
         if (code == r.code) return Device::Booster;
-    return Device::Unit;
+    return code == "RH" || code == "BR" ? Device::Booster : Device::Unit;
 }
 
 const QByteArray* UnitSimulator::dataFor(Device d, const QByteArray& code) const {
