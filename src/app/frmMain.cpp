@@ -88,20 +88,6 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     AttachSerialLine(ctx_);  // port events and the pacing timer's ticks
     ctx_.setStatusText = [this](const QString& text) { SetStatusText(panels_.comm, text); };
     ctx_.showStatus = [this](bool visible) { ShowStatus(panels_.comm, visible); };
-    // TEMPORARY stand-in for the reply dispatcher: it records what it was handed, checks a
-    // framed reply first as the dispatcher does, and decodes nothing.
-    ctx_.ProcessRecvMsg = [this](const QByteArray& sent) {
-        const bool bytes = st_.mstrDeviceProtocolType == QLatin1String("CKWF") && !st_.mbSSPAProtocolMode;
-        const QByteArray& reply = bytes ? st_.mabRxBytes : st_.mstrRxMsg;
-        // Copies of their own: the buffers may share a receive buffer far larger than the reply.
-        dispatched_.push_back({QByteArray(sent.constData(), sent.size()), QByteArray(reply.constData(), reply.size())});
-        if (dispatched_.size() > kMaxDispatched) dispatched_.pop_front();
-        QByteArray code;
-        if (!bytes && st_.mstrDeviceProtocolType != QLatin1String("RCU_Status") &&
-            CheckTextReplyFrame(ctx_, sent, code))
-            st_.F_strReply_Address_ID = FromWire(Mid(st_.mstrRxMsg, 5, 3));
-        st_.mbReplyAddressOnly = false;
-    };
     // The transceiver's traffic lines go to the traffic monitor.
     ctx_.TraceToDebugScreen = [this](const QString& line) { vmc::TraceToDebugScreen(ctx_, line); };
     ctx_.HexMsg = [this] { return DebugHexMsg(ctx_); };

@@ -14,7 +14,6 @@
 #include <QWidget>
 
 #include <array>
-#include <deque>
 #include <memory>
 
 namespace vmc {
@@ -22,13 +21,6 @@ namespace vmc {
 class Platform;
 class frmAbout;
 class frmPicture;
-
-// A reply as the stand-in dispatcher was handed it: the text sent and what the receive buffer
-// held (the byte buffer for the CKWF line's status replies).
-struct DispatchedReply {
-    QByteArray sent;
-    QByteArray reply;
-};
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -70,11 +62,6 @@ public:
     void cmbPolling_click();
     void cmbPolling_Change();
 
-    // TEMPORARY, until the reply dispatcher exists: every reply it was handed, oldest first
-    // (the last kMaxDispatched).
-    const std::deque<DispatchedReply>& dispatched() const { return dispatched_; }
-    static constexpr size_t kMaxDispatched = 4096;
-
     // Unit screen controls
     void optFreqStep_1_Click();
     void optFreqStep_125_Click();
@@ -111,7 +98,6 @@ private:
     void wirePolling();
     // Runs a handler that may start an exchange through the line queue.
     void onLine(std::function<void()> handler) { OnLine(ctx_, std::move(handler)); }
-    std::deque<DispatchedReply> dispatched_;
 };
 
 }  // namespace vmc

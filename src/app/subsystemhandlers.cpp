@@ -3,7 +3,9 @@
 #include "control/editors.h"
 #include "control/lookuptables.h"
 #include "control/mainpanels.h"
+#include "control/rcustatus.h"
 #include "core/Context.h"
+#include "decode/dispatcher.h"
 
 namespace vmc {
 
@@ -12,6 +14,8 @@ void WireSubsystemHandlers(Context& ctx) {
     ctx.CloseSetPointEditors = [&ctx] { CloseSetPointEditors(ctx); };
     ctx.LoadIFInLookupTable = [&ctx](const QString& file) { return LoadIFInLookupTable(ctx, file); };
     ctx.LoadRFOutLookupTable = [&ctx](const QString& file) { return LoadRFOutLookupTable(ctx, file); };
+    ctx.ShowRCUStatus = [&ctx](const QByteArray& reply) { ShowRCUStatus(ctx, reply); };
+    ctx.ProcessRecvMsg = [&ctx](const QByteArray& sent) { ProcessRecvMsg(ctx, sent); };
 }
 
 }  // namespace vmc

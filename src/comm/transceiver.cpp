@@ -241,7 +241,8 @@ private:
                     Fill(c->shpDataSend, kWhite);
                     Fill(c->shpDataReceive, kGreen);
                     if (c->lblODUCommSts) c->lblODUCommSts->hide();
-                    if (rcu && c->LinPC_Connection) c->LinPC_Connection->setBorderColor(kGreen);
+                    // An RCU reply's PC line is the dispatcher's to colour: its framing may
+                    // have failed.
                 }
             } else {
                 // Complete-looking but too short to decode, or refused by the reply check: the

@@ -49,6 +49,9 @@ struct Context {
     // The SSPA model objects of Unit A (0) and Unit B (1); null until the main window has them.
     std::array<clsSSPA*, 2> mobjSSPAUnit{};
     std::array<clsOduSSPA*, 2> mobjOduSSPAUnit{};
+    // The SSPA objects of the unit addressed, chosen by SelectSSPAObjectForUnit.
+    clsSSPA* mobjCurSSPA = nullptr;
+    clsOduSSPA* mobjCurOduSSPA = nullptr;
 
     // Link establishment (Enabling, L_blnReplaceRefreshWith_ReEstablish), for the code below the
     // poll scheduler; frmMain points it at the scheduler's.
@@ -68,8 +71,8 @@ struct Context {
     std::function<void()> ShowConfig;
     std::function<void()> ShowDeviceInfo;
 
-    // The reply dispatcher, given the text just sent; it reads the reply from the receive
-    // buffers. TEMPORARY: until the decoders exist frmMain hands it a stand-in that records.
+    // The reply dispatcher (decode/dispatcher.h), given the text just sent; it reads the reply
+    // from the receive buffers.
     std::function<void(const QByteArray& sent)> ProcessRecvMsg;
 
     // The traffic monitor's line sink, its "Hex Msg" switch and its hex dump of a reply, which
@@ -100,6 +103,7 @@ struct Context {
     std::function<void()> CloseSetPointEditors;         // the edit time-out closes the open editors
     std::function<bool(const QString& tableFile)> LoadIFInLookupTable;
     std::function<bool(const QString& tableFile)> LoadRFOutLookupTable;
+    std::function<void(const QByteArray& reply)> ShowRCUStatus;  // the RCU picture from its status reply
 
     ConfigurePanel* configure = nullptr;  // the configuration dialog's controls, once it exists
     // Main-window labels the model rules read or write; null until the window has them.

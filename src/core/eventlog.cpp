@@ -38,9 +38,25 @@ QString LogStamp(const Platform& p) {
     return QStringLiteral("Date: ") + p.dateText() + QStringLiteral(" Time: ") + p.timeText();
 }
 
+namespace {
+
+QString UnitLine(const Platform& p, const QString& verb, const QString& label, const QString& address,
+                 const QString& suffix) {
+    return LogStamp(p) + verb + label + QStringLiteral("-ID: ") + address + suffix;
+}
+
+}  // namespace
+
 QString LogLine(const Platform& p, LogKind kind, const QString& label, const QString& address, const QString& event) {
     const QString k = kind == LogKind::Command ? QStringLiteral(" Comand send to ") : QStringLiteral(" Status Update of ");
-    return LogStamp(p) + k + label + QStringLiteral("-ID: ") + address + QStringLiteral(" :  ") + event;
+    return UnitLine(p, k, label, address, QStringLiteral(" :  ") + event);
+}
+
+QString StatusLine(const Context& ctx, StatusVerb verb, const QString& label, const QString& suffix) {
+    const QString v = verb == StatusVerb::Update        ? QStringLiteral(" Status Update of ")
+                      : verb == StatusVerb::UpdateLower ? QStringLiteral(" Status update of ")
+                                                        : QStringLiteral(" ");
+    return UnitLine(*ctx.platform, v, label, VarText(ctx.st->Dest_Address_ID), suffix);
 }
 
 QString LogRcuLine(const Platform& p, const QString& action) {

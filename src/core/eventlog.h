@@ -20,6 +20,14 @@ enum class LogKind { Command, StatusUpdate };
 QString LogStamp(const Platform& p);
 // A unit's or booster's line: stamp, kind, label, "-ID: ", address, " :  ", event.
 QString LogLine(const Platform& p, LogKind kind, const QString& label, const QString& address, const QString& event);
+// The decoders' status lines: stamp, the verb, the unit log label or "Booster", "-ID: ",
+// Dest_Address_ID and the suffix exactly as given (it starts " :  ", or " : " for some).
+enum class StatusVerb {
+    Update,       // " Status Update of "
+    UpdateLower,  // " Status update of ", the Tx agile synthesizer's line
+    Blank,        // " ", two lines of the firmware reply
+};
+QString StatusLine(const Context& ctx, StatusVerb verb, const QString& label, const QString& suffix);
 // A command to the RCU: stamp, " Comand send to RCU:  ", action.
 QString LogRcuLine(const Platform& p, const QString& action);
 

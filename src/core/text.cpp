@@ -1,8 +1,12 @@
 #include "core/text.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace vmc {
 
@@ -169,5 +173,89 @@ QString numberText(double v, int digits) {
 
 QString NumText(double v) { return numberText(v, 15); }
 QString SngText(float v) { return numberText(static_cast<double>(v), 7); }
+
+namespace {
+
+int hexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9') return u - '0';
+    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+    return -1;
+}
+
+std::optional<uint32_t> hexField(const QString& s, qsizetype start, int digits) {
+    if (start < 1 || start - 1 + digits > s.size()) return std::nullopt;
+    uint32_t v = 0;
+    for (int i = 0; i < digits; ++i) {
+        const int d = hexDigit(s[start - 1 + i]);
+        if (d < 0) return std::nullopt;
+        v = v * 16 + uint32_t(d);
+    }
+    return v;
+}
+
+// |v| rounded to `decimals` places, halves away from zero, as digits with a "." when
+// decimals > 0. The rounding works on the 15 significant digits the value prints with, so
+// 10.25 and 0.15 round up as written, whatever their binary form.
+QString roundedDigits(double v, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));  // d.dddddddddddddde[+-]XX
+    std::string mant;
+    for (const char* c = buf; *c && *c != 'e'; ++c)
+        if (*c != '.') mant.push_back(*c);
+    const int exp = std::atoi(std::strchr(buf, 'e') + 1);
+    // Digits before the point: exp + 1 (negative exp: leading zeros).
+    std::string digits = mant;
+    int intDigits = exp + 1;
+    if (intDigits < 1) {
+        digits.insert(0, size_t(1 - intDigits), '0');
+        intDigits = 1;
+    }
+    const size_t keep = size_t(intDigits + decimals);
+    if (digits.size() < keep + 1) digits.append(keep + 1 - digits.size(), '0');
+    const bool up = digits[keep] >= '5';
+    digits.resize(keep);
+    if (up) {
+        size_t i = keep;
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0) {
+            digits.insert(0, 1, '1');
+            ++intDigits;
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    std::string out = digits.substr(0, size_t(intDigits));
+    while (out.size() > 1 && out[0] == '0') out.erase(0, 1);
+    if (decimals > 0) out += '.' + digits.substr(size_t(intDigits));
+    return QString::fromStdString(out);
+}
+
+QString signedRounded(double v, int decimals, int minIntDigits) {
+    if (!std::isfinite(v)) v = 0;
+    QString t = roundedDigits(v, decimals);
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    const qsizetype intLen = point < 0 ? t.size() : point;
+    if (intLen < minIntDigits) t.prepend(QString(minIntDigits - intLen, QLatin1Char('0')));
+    // A value that rounds to nothing shows no sign.
+    const bool zero = std::all_of(t.begin(), t.end(), [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); });
+    return v < 0 && !zero ? QLatin1Char('-') + t : t;
+}
+
+}  // namespace
+
+std::optional<uint8_t> HexByteAt(const QString& s, qsizetype start) {
+    const auto v = hexField(s, start, 2);
+    return v ? std::optional<uint8_t>(uint8_t(*v)) : std::nullopt;
+}
+
+std::optional<int16_t> HexInt16At(const QString& s, qsizetype start) {
+    const auto v = hexField(s, start, 4);
+    return v ? std::optional<int16_t>(int16_t(*v >= 0x8000 ? int32_t(*v) - 0x10000 : int32_t(*v))) : std::nullopt;
+}
+
+QString FormatTenths(double v) { return signedRounded(v, 1, 1); }
+QString FormatTwoDigits(double v) { return signedRounded(v, 0, 2); }
 
 }  // namespace vmc

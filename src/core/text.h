@@ -68,6 +68,18 @@ QString Hex(int64_t v);
 QString NumText(double v);
 QString SngText(float v);
 
+// Payload fields read from a 1-based position, upper- or lower-case hex digits: two as an
+// unsigned byte, four as a signed 16-bit value in two's complement (FFF6 is -10). Empty unless
+// every digit is there and hexadecimal.
+std::optional<uint8_t> HexByteAt(const QString& s, qsizetype start);
+std::optional<int16_t> HexInt16At(const QString& s, qsizetype start);
+
+// The legacy number formats "#0.0" (one decimal: 10.25 gives 10.3, -1 gives -1.0) and "00"
+// (whole, two digits at least: 5.3 gives 05). Halves round away from zero, on the value's
+// decimal digits; the decimal point is always ".".
+QString FormatTenths(double v);
+QString FormatTwoDigits(double v);
+
 // Truth values as the program writes them out.
 constexpr int16_t VbBool(bool b) { return b ? -1 : 0; }
 

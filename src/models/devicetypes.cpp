@@ -99,6 +99,20 @@ bool SelectedVEK95_Not_KUKWF(const Context& ctx, bool L_blnCheckFrmMain, const Q
     return !transceiver;
 }
 
+QString UnitLogLabel(const Context& ctx) {
+    const MainState& st = *ctx.st;
+    const QString& type = st.mstrDeviceProtocolType;
+    if (type == DeviceType::KUKWF && SelectedVEK95_Not_KUKWF(ctx, true, type)) return QStringLiteral("VEK95");
+    if (type == DeviceType::VEK1585) {
+        static const char* const kKinds[] = {"VEK15", "VEK854", "VEK859", "VEK851"};
+        if (st.menVEK1585 >= 0 && st.menVEK1585 <= 3) return QLatin1String(kKinds[st.menVEK1585]);
+    }
+    if (type == DeviceType::ECKWF &&
+        (st.F_subDeviceProtocolType == DeviceSubType::XKWF || st.F_subDeviceProtocolType == DeviceSubType::ECJUV))
+        return st.F_subDeviceProtocolType;
+    return type;
+}
+
 namespace {
 
 bool buCTitleShows(const Context& ctx, const char* words) {

@@ -54,6 +54,12 @@ ModelFamily FamilyForDriverModel(const QString& driverModel);
 // L_blnCheckFrmMain, else the configuration dialog's.
 bool SelectedVEK95_Not_KUKWF(const Context& ctx, bool L_blnCheckFrmMain, const QString& L_strFormSelectedDeviceType);
 
+// The unit's name in the decoders' status log lines, first rule that matches: "VEK95" for a
+// "KUKWF" unit that is the converter variant; "VEK15", "VEK854", "VEK859", "VEK851" for the
+// "VEK1585" kinds 0 to 3; the sub-type "XKWF" or "ECJUV" of an "ECKWF" unit; else the family.
+// (The command log names units by a rule of its own.)
+QString UnitLogLabel(const Context& ctx);
+
 // Type "BUC" and the title label showing "KU-Band BUC" / "C-Band BUC" (case-sensitive).
 bool IsKUBandBUCDisplayed(const Context& ctx);
 bool IsCBandBUCDisplayed(const Context& ctx);

@@ -1,7 +1,9 @@
 // The main window wires its serial line: the port's events fill the receive buffer, the pacing
-// timer sends, and the status box hooks reach txtStatus.
+// timer sends, the reply reaches the dispatcher, and the status box hooks reach txtStatus.
 #include "app/frmMain.h"
 #include "comm/transceiver.h"
+#include "support/PollingLine.h"
+#include "support/RecordingDecoders.h"
 #include "support/ScriptedPeer.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
@@ -14,19 +16,21 @@ using namespace vmc;
 using namespace vmc::test;
 
 TEST(MainWindowLine, AnExchangeGoesOutPacedAndItsReplyComesBack) {
+    RecordingDecoders decoders;
     SimPlatform p;
     frmMain w{p};
     ScriptedPeer unit(p.port());
     const QByteArray query("G999001ASD0\r");
-    const QByteArray reply("G001999AS4ABCD0E\r");
+    const QByteArray reply = Checked("001999AS4ABCD");
     unit.add({query, reply, 0.02});
     w.st().mstrDeviceProtocolType = QStringLiteral("KUKWF");
     w.st().Dest_Address_ID = QStringLiteral("001");
 
     EXPECT_TRUE(CmdTransceiver(w.ctx(), query, 12, 3, true));
     EXPECT_EQ(p.port().written().size(), static_cast<size_t>(query.size() + 1));  // one a tick
-    // The dispatcher checked it: the stored form, and the address of the unit that answered.
+    // Checked and in its stored form, the addresses turned round; the status decoder has it.
     EXPECT_EQ(w.st().mstrRxMsg, "G999001AS4ABCD0E");
+    EXPECT_EQ(decoders.calls, (std::vector<DecoderCall>{{QStringLiteral("Decode_StatBytes"), QStringLiteral("ABCD")}}));
     EXPECT_EQ(w.st().F_strReply_Address_ID, QStringLiteral("001"));
 
     w.ctx().setStatusText(QStringLiteral("Command Confirmed!"));

@@ -6,6 +6,7 @@
 #include "app/modStart.h"
 #include "panels/PollPanel.h"
 #include "support/PollingLine.h"
+#include "support/RecordingDecoders.h"
 #include "support/ScriptedPeer.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
@@ -116,6 +117,7 @@ protected:
         }
     }
 
+    RecordingDecoders decoders;
     SimPlatform p;
     ScriptedPeer unit{p.port()};
     modStart s{p};
@@ -153,10 +155,17 @@ TEST_F(PollingRun, AKukwfUnitOnAnEmptyFolderIsLinkedAndPolledAndRecoversFromSile
     EXPECT_FALSE(w().panels().poll.cmdRefreshAll->isHidden());
     EXPECT_TRUE(w().panels().poll.cmdEstablishLink->isHidden());
 
-    // Every accepted reply reached the dispatcher with the frame it answered.
-    ASSERT_EQ(w().dispatched().size(), 14u);
-    EXPECT_EQ(w().dispatched()[0].sent, Checked("999000VE"));
-    EXPECT_EQ(w().dispatched()[0].reply, UnitReply(Checked("999000VE"), "001"));
+    // Every accepted reply reached the decoder of its code, with its payload, from the unit
+    // that answered the broadcast address.
+    const QString data = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+    const char* const decoderOf[] = {"Decode_FirmBytes",         "Decode_ExtKuBandBytes", "Decode_KUKWFModelNumber",
+                                     "Decode_KUKWFSerialNumber", "Decode_StatBytes",      "Decode_FreqBytes",
+                                     "Decode_ADCBytes"};
+    std::vector<DecoderCall> calls;
+    for (int pass = 0; pass < 2; ++pass)
+        for (const char* d : decoderOf) calls.push_back({QLatin1String(d), data});
+    EXPECT_EQ(decoders.calls, calls);
+    EXPECT_EQ(st().F_strReply_Address_ID, QStringLiteral("001"));
 
     // Silence: each exchange is sent three times, a CR after each unanswered one; the cycle
     // goes back to its first step and keeps its 2000-ms pace.
@@ -178,14 +187,14 @@ TEST_F(PollingRun, AKukwfUnitOnAnEmptyFolderIsLinkedAndPolledAndRecoversFromSile
                         {ve, kChar + kPace, 3}});
     EXPECT_TRUE(statusTexts.contains(QStringLiteral("Establishing Remote M&C Link")));
     EXPECT_TRUE(statusTexts.contains(QStringLiteral("No Response from VEK95.")));
-    EXPECT_EQ(w().dispatched().size(), 14u);
+    EXPECT_EQ(decoders.calls.size(), 14u);
 
     // Back again: the cycle starts over from the firmware step and goes on.
     silent = false;
     const size_t back = line().size();
     runUntil(back + 3);
     expectLine(back, {{ve, retry + 500 + 2000, 10}, {Poll("999000RD4B660"), 2300}, {Poll("999000RD4B670"), 2300}});
-    EXPECT_EQ(w().dispatched().size(), 17u);
+    EXPECT_EQ(decoders.calls.size(), 17u);
     EXPECT_EQ(st().EstablishingLinkDone, 1);
 }
 
@@ -222,9 +231,9 @@ TEST_F(PollingRun, RefreshClickedDuringAPollExchangeRunsRightAfterIt) {
                    {unit("AD"), next, 1},
                    {unit("VE"), next, 1},
                    {unit("RD4B660"), 2300, 1}});
-    ASSERT_GE(w().dispatched().size(), 7u + 1 + 8);
-    EXPECT_EQ(w().dispatched()[7].sent, Checked("999000VE"));  // the poll's, before the refresh's
-    EXPECT_EQ(w().dispatched()[8].sent, Checked("999000AF"));
+    ASSERT_GE(decoders.calls.size(), 7u + 1 + 8);
+    EXPECT_EQ(decoders.calls[7].decoder, QStringLiteral("Decode_FirmBytes"));  // the poll's, before the refresh's
+    EXPECT_EQ(decoders.calls[8].decoder, QStringLiteral("Decode_FreqBytes"));
     EXPECT_FALSE(st().mbRefreshAllInProgress);
     EXPECT_TRUE(w().panels().poll.cmdRefreshAll->isEnabled());
     EXPECT_EQ(st().EstablishingLinkDone, 1);

@@ -150,7 +150,8 @@ TEST_F(PollStepTest, OnTheRcuScreenThePositionsRunThroughBothUnitsAndTheRcu) {
     EXPECT_EQ(st.mstrDeviceProtocolType, QStringLiteral("KUKWF"));
     EXPECT_EQ(st.Dest_Address_ID.toString(), QStringLiteral("002"));  // stays with the last unit asked
     EXPECT_EQ(st.mnRCUPollIndex, 1);
-    EXPECT_EQ(panels.comm.LinPC_Connection->BorderColor(), kGreen);
+    // The PC line is the dispatcher's to colour after an RCU reply (the rig's only records).
+    EXPECT_EQ(panels.comm.LinPC_Connection->BorderColor(), kGrey);
     // Unit A's query after the RCU status goes out whole, the others one character a tick.
     int wholeA = 0, wholeB = 0;
     for (const auto& c : p.port().written()) {

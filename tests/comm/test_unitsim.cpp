@@ -9,6 +9,7 @@
 #include "core/MainState.h"
 #include "panels/CommPanel.h"
 #include "platform/QtPlatform.h"
+#include "support/PollingLine.h"
 #include "support/PtyUnitLine.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
@@ -146,6 +147,48 @@ TEST_F(SimulatedLine, ACkwfUnitAndItsBoosterAndTheRcu) {
     ASSERT_TRUE(exchange("VVVVV", 8));
     EXPECT_TRUE(st.mstrRxMsg.startsWith('H'));
     EXPECT_TRUE(st.mstrRxMsg.endsWith("HHHH"));
+}
+
+TEST(UnitSimulatorData, HealthyDefaultsAndDataSetPerDeviceAndCode) {
+    MainState st;
+    auto frame = [&](const QByteArray& to, const QByteArray& request) { return FinishFrame(st, "999" + to + request + '\r'); };
+    auto reply = [](const QByteArray& from, const QByteArray& code, const QByteArray& data) {
+        return Checked(from + "999" + code + char('0' + data.size()) + data);
+    };
+    auto ask = [](UnitSimulator& sim, const QByteArray& bytes) {
+        const auto answers = sim.feed(bytes);
+        return answers.empty() ? QByteArray() : answers.front().bytes;
+    };
+
+    UnitSimulator unit({.family = QStringLiteral("KUKWF"), .address = "001", .booster = true, .rcu = true});
+    EXPECT_EQ(ask(unit, frame("001", "AS")), reply("001", "AS", "00000000007C803228"));
+    EXPECT_EQ(ask(unit, frame("801", "BS")), reply("801", "BS", "0080"));
+    EXPECT_EQ(ask(unit, "VVVVV"), "H\x5F" "0\x21HHHH");
+    unit.setData(Device::Unit, "AS", "00");  // exactly as given, not fitted to the family's length
+    unit.setData(Device::Unit, "RD4B670", "4142");
+    unit.setData(Device::Booster, "BS", "00C0");
+    unit.setData(Device::Rcu, "H", "h\x5F" "0\x21HHHH");
+    EXPECT_EQ(ask(unit, frame("001", "AS")), reply("001", "AS", "00"));
+    EXPECT_EQ(ask(unit, frame("001", "RD4B670")), reply("001", "RD", "4142"));
+    EXPECT_NE(ask(unit, frame("001", "RD4B680")), reply("001", "RD", "4142"));
+    EXPECT_EQ(ask(unit, frame("801", "BS")), reply("801", "BS", "00C0"));
+    EXPECT_EQ(ask(unit, "VVVVV"), "h\x5F" "0\x21HHHH");
+
+    UnitSimulator ckwf({.family = QStringLiteral("CKWF"), .address = "A"});
+    EXPECT_EQ(ask(ckwf, "QQQQA"), QByteArray("S\x7E\x2D\x06\x02\x08\x04\x00" "A", 9));
+    ckwf.setData(Device::Unit, "S", QByteArray(7, '\x01'));
+    EXPECT_EQ(ask(ckwf, "QQQQA"), "S" + QByteArray(7, '\x01') + "A");
+
+    // An indoor SSPA pair: redundancy enabled, Unit A's on line, Unit B's standing by.
+    UnitSimulator pair({.family = QStringLiteral("KUKWF"), .address = "001", .booster = true, .indoorSSPA = true,
+                        .rcu = true, .unitB = "002"});
+    EXPECT_EQ(ask(pair, frame("801", "BS")), reply("801", "BS", "7CC4C0C78003"));
+    EXPECT_EQ(ask(pair, frame("802", "BS")), reply("802", "BS", "7CC4C0C38003"));
+
+    for (const auto& [code, device] : std::vector<std::pair<QByteArray, Device>>{
+             {"BS", Device::Booster}, {"RH", Device::Booster}, {"RO", Device::Booster}, {"H", Device::Rcu},
+             {"AS", Device::Unit}, {"S", Device::Unit}, {"RD4B660", Device::Unit}})
+        EXPECT_EQ(UnitSimulator::DeviceOfCode(code), device) << code.toStdString();
 }
 
 TEST_F(SimulatedLine, ANewAddressIsAnsweredFromItAndKept) {

@@ -54,6 +54,18 @@ TEST_F(EventLog, LineFormat) {
               QStringLiteral("Date: 14/03/2026 Time: 10:00:00 Status Update of Booster-ID: 801 :  SSPA OFF"));
     EXPECT_EQ(LogRcuLine(p, QStringLiteral("Select RxA.")),
               QStringLiteral("Date: 14/03/2026 Time: 10:00:00 Comand send to RCU:  Select RxA."));
+    // The decoders' status lines: each verb, the booster form, a suffix exactly as given.
+    st.Dest_Address_ID = QStringLiteral("002");
+    ctx.platform = &p;
+    ctx.st = &st;
+    EXPECT_EQ(StatusLine(ctx, StatusVerb::Update, QStringLiteral("VEK95"), QStringLiteral(" :  Transmit Frequency = 14000 MHz")),
+              QStringLiteral("Date: 14/03/2026 Time: 10:00:00 Status Update of VEK95-ID: 002 :  Transmit Frequency = 14000 MHz"));
+    EXPECT_EQ(StatusLine(ctx, StatusVerb::UpdateLower, QStringLiteral("JUV"), QStringLiteral(" :  x")),
+              QStringLiteral("Date: 14/03/2026 Time: 10:00:00 Status update of JUV-ID: 002 :  x"));
+    EXPECT_EQ(StatusLine(ctx, StatusVerb::Blank, QStringLiteral("KUKWF"), QStringLiteral(" : IF 140MHz")),
+              QStringLiteral("Date: 14/03/2026 Time: 10:00:00 KUKWF-ID: 002 : IF 140MHz"));
+    EXPECT_EQ(StatusLine(ctx, StatusVerb::Update, QStringLiteral("Booster"), QString()),
+              QStringLiteral("Date: 14/03/2026 Time: 10:00:00 Status Update of Booster-ID: 002"));
     EXPECT_EQ(LogStartupBanner(), kStartup);
     EXPECT_EQ(LogExitBanner(), kExit);
 }

@@ -87,3 +87,33 @@ TEST(Text, HexAndNumberText) {
     EXPECT_EQ(VbBool(true), -1);
     EXPECT_EQ(VbBool(false), 0);
 }
+
+TEST(Text, PayloadFieldsNeedAllTheirHexDigits) {
+    const QString p = QStringLiteral("0aFFf6x17F");
+    EXPECT_EQ(HexByteAt(p, 1), std::optional<uint8_t>(10));
+    EXPECT_EQ(HexByteAt(p, 3), std::optional<uint8_t>(255));
+    EXPECT_EQ(HexInt16At(p, 3), std::optional<int16_t>(-10));  // FFF6, either case
+    EXPECT_EQ(HexInt16At(QStringLiteral("7FFF8000"), 1), std::optional<int16_t>(32767));
+    EXPECT_EQ(HexInt16At(QStringLiteral("7FFF8000"), 5), std::optional<int16_t>(-32768));
+    for (qsizetype at : {6, 7, 10, 11, 0, -1}) EXPECT_FALSE(HexByteAt(p, at).has_value()) << at;  // "6x", "x1", one digit, none
+    EXPECT_FALSE(HexInt16At(p, 8).has_value());  // three digits left
+    EXPECT_FALSE(HexInt16At(QStringLiteral(" 12F"), 1).has_value());
+    EXPECT_FALSE(HexByteAt(QStringLiteral("\u0661\u0662"), 1).has_value());  // digits, but not hex ones
+}
+
+TEST(Text, FormatsRoundHalvesAwayFromZero) {
+    struct Case { double in; const char* tenths; const char* two; };
+    const Case cases[] = {
+        {10.25, "10.3", "10"}, {0.3, "0.3", "00"}, {-1, "-1.0", "-01"}, {5.3, "5.3", "05"}, {26.7, "26.7", "27"},
+        {0, "0.0", "00"}, {0.15, "0.2", "00"}, {-10.25, "-10.3", "-10"}, {9.96, "10.0", "10"}, {2.5, "2.5", "03"},
+        {-0.04, "0.0", "00"}, {123.45, "123.5", "123"}, {-2.5, "-2.5", "-03"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatTenths(c.in), QLatin1String(c.tenths)) << c.in;
+        EXPECT_EQ(FormatTwoDigits(c.in), QLatin1String(c.two)) << c.in;
+    }
+    // The shortest number texts at the values the decoders show.
+    EXPECT_EQ(SngText(150.0f / 51), QStringLiteral("2.941176"));
+    EXPECT_EQ(NumText(128 * 24.5 / 256), QStringLiteral("12.25"));
+    EXPECT_EQ(NumText(13999.875), QStringLiteral("13999.875"));
+}

@@ -163,6 +163,23 @@ TEST_F(ModelRules, TransceiverFlagAnswersTheVek95Query) {
         EXPECT_TRUE(SelectedVEK95_Not_KUKWF(ctx, true, QLatin1String(type))) << type;
 }
 
+TEST_F(ModelRules, UnitLogLabelOneRowPerRule) {
+    struct Case { const char* type; const char* sub; bool transceiver; int vek; const char* want; };
+    const Case cases[] = {
+        {"KUKWF", "", false, 0, "VEK95"},   {"KUKWF", "", true, 0, "KUKWF"},      {"VEK1585", "", false, 0, "VEK15"},
+        {"VEK1585", "", false, 1, "VEK854"}, {"VEK1585", "", false, 2, "VEK859"}, {"VEK1585", "", false, 3, "VEK851"},
+        {"VEK1585", "", false, 4, "VEK1585"}, {"ECKWF", "XKWF", false, 0, "XKWF"}, {"ECKWF", "ECJUV", false, 0, "ECJUV"},
+        {"ECKWF", "ECKWF", false, 0, "ECKWF"}, {"JUV", "XJUV", false, 0, "JUV"},   {"RUX", "", false, 0, "RUX"},
+    };
+    for (const Case& c : cases) {
+        st.mstrDeviceProtocolType = QLatin1String(c.type);
+        st.F_subDeviceProtocolType = QLatin1String(c.sub);
+        st.mbIsKukwfNotVek95 = c.transceiver;
+        st.menVEK1585 = c.vek;
+        EXPECT_EQ(UnitLogLabel(ctx), QLatin1String(c.want)) << c.type << "/" << c.sub << "/" << c.vek;
+    }
+}
+
 TEST_F(ModelRules, BoosterKindExtensionGainAndPower) {
     struct Case {
         const char* model;

@@ -127,6 +127,20 @@ UnitSimulator::UnitSimulator(Options o)
       unitB_(o_.unitB ? o_.unitB : ""), boosterAddressB_(unitB_.isEmpty() ? QByteArray() : boosterOf(unitB_)),
       rng_(o_.seed) {}
 
+void UnitSimulator::setData(Device d, const QByteArray& code, const QByteArray& data) { data_[{d, code}] = data; }
+
+Device UnitSimulator::DeviceOfCode(const QByteArray& code) {
+    if (code == "H") return Device::Rcu;
+    for (const LengthRow& r : kBoosterLengths)
+        if (code == r.code) return Device::Booster;
+    return code == "RH" || code == "BR" ? Device::Booster : Device::Unit;
+}
+
+const QByteArray* UnitSimulator::dataFor(Device d, const QByteArray& code) const {
+    const auto it = data_.find({d, code});
+    return it == data_.end() ? nullptr : &it->second;
+}
+
 void UnitSimulator::queueFault(Fault f, int times) {
     for (int i = 0; i < times; ++i) queued_.push_back(f);
 }
@@ -383,7 +397,7 @@ QByteArray UnitSimulator::cleanAnswer(const Request& r) const {
         const QByteArray wanted = QByteArray::fromHex(r.text.mid(10, 6));
         if (wanted.size() == 3) from = wanted;
     }
-    const QByteArray data = r.device == Device::Unit ? unitData(r.code, r.text) : boosterData(r.code);
+    const QByteArray data = r.device == Device::Unit ? unitData(r.code, r.text) : boosterData(r.code, r.dest);
     return framedReply(from, host, r.code, data);
 }
 
@@ -395,6 +409,8 @@ QByteArray UnitSimulator::framedReply(const QByteArray& from, const QByteArray& 
 }
 
 QByteArray UnitSimulator::unitData(const QByteArray& code, const QByteArray& request) const {
+    if (const QByteArray* set = dataFor(Device::Unit, code == "RD" ? request.mid(7, 7) : code)) return *set;
+    if (const QByteArray* set = dataFor(Device::Unit, code)) return *set;
     const int n = dataLength(kUnitLengths, std::size(kUnitLengths), o_.family, code);
     if (n <= 0) return {};
     ++readings_;
@@ -409,7 +425,7 @@ QByteArray UnitSimulator::unitData(const QByteArray& code, const QByteArray& req
         return fit("2814" + hex2(t) + hex2(t + 20) + "6E", n);
     }
     if (code == "AD") return fit("0064963380FF80336699CC", n);
-    if (code == "AS") return fit("00", n);
+    if (code == "AS") return fit(o_.family == QLatin1String("KUKWF") ? "00000000007C803228" : "00", n);
     if (code == "MN") return fit(hexText(model, 14), n);
     if (code == "SN") return fit(hexText(serial, 14), n);
     if (code == "MS") return fit(hexText(model, 6) + hexText(serial.right(6), 6), n);
@@ -421,9 +437,16 @@ QByteArray UnitSimulator::unitData(const QByteArray& code, const QByteArray& req
     return fit({}, n);
 }
 
-QByteArray UnitSimulator::boosterData(const QByteArray& code) const {
+QByteArray UnitSimulator::boosterData(const QByteArray& code, const QByteArray& dest) const {
+    if (const QByteArray* set = dataFor(Device::Booster, code)) return *set;
     const int n = dataLength(kBoosterLengths, std::size(kBoosterLengths), o_.family, code);
     if (n <= 0) return {};
+    if (code == "BS" && o_.indoorSSPA) {
+        // On, not muted, no alarm, alarms enabled; redundancy enabled and switching by
+        // itself, Unit A's SSPA on line and Unit B's standing by.
+        return dest == boosterAddressB_ && !dest.isEmpty() ? "7CC4C0C38003" : "7CC4C0C78003";
+    }
+    if (code == "BS") return fit("0080", n);  // output on, no alarm
     if (code == "BV") return fit("00" + QByteArray("012").toHex().toUpper(), n);
     if (code == "BD") return fit("64" + hex2(temperature_), n);
     if (code == "BT" || code == "BL") return fit(hexText("SIMBOOSTER", 14), n);
@@ -431,6 +454,7 @@ QByteArray UnitSimulator::boosterData(const QByteArray& code) const {
 }
 
 QByteArray UnitSimulator::rcuReply() const {
+    if (const QByteArray* set = dataFor(Device::Rcu, "H")) return *set;
     // Path status: both paths of both units OK, remote control, automatic switching; then the
     // active path byte. No "H" in between, so only the trailer ends it.
     return QByteArray("H") + char(0x5F) + '0' + char(0x21) + "HHHH";
@@ -439,8 +463,9 @@ QByteArray UnitSimulator::rcuReply() const {
 QByteArray UnitSimulator::ckwfReply(char letter) const {
     // "S", seven status bytes (no letters among them: the unit's letter ends the reply), the
     // unit's letter.
-    static const char kStatus[7] = {char(0x8F), 0x10, 0x20, 0x01, 0x40, 0x05, 0x06};
-    return QByteArray("S") + QByteArray(kStatus, 7) + letter;
+    static const char kStatus[7] = {0x7E, 0x2D, 0x06, 0x02, 0x08, 0x04, 0x00};
+    const QByteArray* set = dataFor(Device::Unit, "S");
+    return QByteArray("S") + (set ? *set : QByteArray(kStatus, 7)) + letter;
 }
 
 }  // namespace vmc::test

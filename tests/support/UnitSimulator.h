@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <random>
 #include <vector>
@@ -63,6 +64,7 @@ public:
         QString family = QStringLiteral("KUKWF");  // "CKWF" takes a letter address
         QByteArray address = "001";
         bool booster = false;
+        bool indoorSSPA = false;     // the booster is an indoor rack SSPA (its status has six bytes)
         bool rcu = false;
         const char* unitB = "";      // address of the pair's second unit behind the RCU, if any
         double replyDelay = 0.02;    // a unit's usual turnaround
@@ -76,6 +78,16 @@ public:
     // Bytes as they leave the program, at `now` seconds on the driver's clock; every complete
     // request meant for a device here gets an answer (which may be a fault's).
     std::vector<Answer> feed(const QByteArray& bytes, double now = 0);
+
+    // Reply data by device and code, in place of the healthy defaults (from the protocol's own
+    // examples: a KUKWF unit's status "00000000007C803228", a plain booster's "0080", an indoor
+    // SSPA's with its redundancy function enabled, the CKWF status bytes 7E 2D 06 02 08 04 00).
+    // A unit's or booster's code ("AS", "BS", or a memory read by its command, "RD4B670") takes
+    // the payload text the reply carries, exactly as given; the CKWF status ("S", Device::Unit)
+    // its seven status bytes; the RCU ("H", Device::Rcu) its whole reply.
+    void setData(Device d, const QByteArray& code, const QByteArray& data);
+    // The device a code belongs to: the booster's commands, "H" the RCU, any other a unit.
+    static Device DeviceOfCode(const QByteArray& code);
 
     // The answer a healthy device gives; empty when nothing here answers it.
     QByteArray cleanAnswer(const Request& r) const;
@@ -123,7 +135,8 @@ private:
     QByteArray spoil(Fault f, const Request& r, const QByteArray& clean);
     void noteProgress(const Request& r, double now);
     QByteArray unitData(const QByteArray& code, const QByteArray& request) const;
-    QByteArray boosterData(const QByteArray& code) const;
+    QByteArray boosterData(const QByteArray& code, const QByteArray& dest) const;
+    const QByteArray* dataFor(Device d, const QByteArray& code) const;
     QByteArray framedReply(const QByteArray& from, const QByteArray& host, const QByteArray& code,
                            const QByteArray& data) const;
     QByteArray rcuReply() const;
@@ -139,6 +152,7 @@ private:
     QByteArray pending_;
     bool present_ = true;
     std::vector<Request> requests_;
+    std::map<std::pair<Device, QByteArray>, QByteArray> data_;
     std::deque<Fault> queued_;
     std::optional<Fault> forever_;
     std::vector<Fault> randomKinds_;

@@ -10,11 +10,16 @@
 //   --family NAME           device family, "KUKWF" by default; "CKWF" takes a letter address
 //   --address A             the unit's address, "001" by default
 //   --booster, --rcu        also play the unit's booster, an RCU
+//   --indoor-sspa           the booster is an indoor rack SSPA
 //   --unit-b A              also play the pair's Unit B at that address (and its booster)
 //   --fault NAME[:N]        spoil the next N answers (all of them without N); names: silent,
 //                           late, checksum, code, address, noise, truncated, burst, vanish
 //   --random-faults MIN-MAX a fault after every MIN to MAX answers
 //   --faults a,b,...        the kinds random mode chooses from (all by default)
+//   --data CODE=HEX         reply data for a code, in place of the healthy default: a unit's
+//                           or booster's payload as it goes on the line (AS=00000000007C803228,
+//                           BS=0080, RD4B670=...); S=the CKWF status's seven bytes in hex;
+//                           H=the RCU's whole reply in hex (the booster's codes go to the booster)
 //   --vanish-seconds S      how long a vanished device stays away (3)
 //   --late-seconds S        how late a late answer comes (1.7)
 //   --seconds S             stop after S seconds (otherwise at SIGTERM or SIGINT)
@@ -55,6 +60,7 @@ struct Args {
     int faultTimes = -1;
     int minGap = -1, maxGap = -1;
     std::vector<Fault> kinds{kEveryFault.begin(), kEveryFault.end()};
+    std::vector<std::pair<QByteArray, QByteArray>> data;  // code, data as given
     double seconds = -1;
     QString stats;
     QString log;
@@ -81,6 +87,15 @@ Args parse(int argc, char** argv) {
         else if (opt == "--address") a.sim.address = value();
         else if (opt == "--booster") a.sim.booster = true;
         else if (opt == "--rcu") a.sim.rcu = true;
+        else if (opt == "--indoor-sspa") a.sim.indoorSSPA = true;
+        else if (opt == "--data") {
+            const QByteArray v = value();
+            const qsizetype eq = v.indexOf('=');
+            if (eq < 1) usage("--data wants CODE=HEX");
+            const QByteArray hex = v.mid(eq + 1);
+            if (hex.size() % 2 != 0 || QByteArray::fromHex(hex).toHex() != hex.toLower()) usage("--data: not hex");
+            a.data.emplace_back(v.left(eq), hex);
+        }
         else if (opt == "--unit-b") a.sim.unitB = value();
         else if (opt == "--vanish-seconds") a.sim.vanishSeconds = number(value(), "bad --vanish-seconds");
         else if (opt == "--late-seconds") a.sim.lateDelay = number(value(), "bad --late-seconds");
@@ -145,6 +160,11 @@ int main(int argc, char** argv) {
         else sim.queueFault(*a.fault, a.faultTimes);
     }
     if (a.minGap >= 0) sim.setRandomFaults(a.minGap, a.maxGap, a.kinds);
+    for (const auto& [code, hex] : a.data) {
+        const Device d = UnitSimulator::DeviceOfCode(code);
+        const bool bytes = code == "S" || d == Device::Rcu;
+        sim.setData(d, code, bytes ? QByteArray::fromHex(hex) : hex);
+    }
 
     PtyUnitLine line(sim, a.folder, a.port);
     if (!line.ok()) {

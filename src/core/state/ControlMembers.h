@@ -1,6 +1,7 @@
 #pragma once
 // Members of the main-window state record owned by the unit-control and redundancy code.
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -31,6 +32,10 @@ struct ControlMembers {
     bool mbRCU_TxB_OK = true;
     bool mbActvRCUMon = false;
     bool mbActvRCUMonBusy = false;
+    // TEMPORARY, kept by the stand-in RCU status display: the last status text it was given
+    // and how many it has been given.
+    QByteArray mstrRCUStatusShown;
+    int32_t mnRCUStatusShownCount = 0;
 
     // The booster threshold check box is being set by code; its click handler then does nothing.
     bool mbSettingRFThrshldChk = false;

@@ -1,0 +1,50 @@
+#include "decode/decoders.h"
+
+namespace vmc {
+
+const std::array<DecoderEntry, kDecoderCount>& DecoderEntries() {
+    using T = DecoderTable;
+    static const std::array<DecoderEntry, kDecoderCount> entries{{
+        {"Decode_FreqBytes", &T::Decode_FreqBytes},
+        {"Decode_AttnBytes", &T::Decode_AttnBytes},
+        {"Decode_BstAttnBytes", &T::Decode_BstAttnBytes},
+        {"Decode_ADCBytes", &T::Decode_ADCBytes},
+        {"Decode_IndoorSSPAADCValues", &T::Decode_IndoorSSPAADCValues},
+        {"Decode_FirmBytes", &T::Decode_FirmBytes},
+        {"Decode_Model", &T::Decode_Model},
+        {"Decode_Serial", &T::Decode_Serial},
+        {"Decode_ModelSerial", &T::Decode_ModelSerial},
+        {"Decode_KUKWFModelNumber", &T::Decode_KUKWFModelNumber},
+        {"Decode_KUKWFSerialNumber", &T::Decode_KUKWFSerialNumber},
+        {"Decode_ExtKuBandBytes", &T::Decode_ExtKuBandBytes},
+        {"Decode_FixedParameters", &T::Decode_FixedParameters},
+        {"Decode_BstrRFPower", &T::Decode_BstrRFPower},
+        {"DecodeBoosterPowerReply", &T::DecodeBoosterPowerReply},
+        {"Decode_IndoorSSPAPN", &T::Decode_IndoorSSPAPN},
+        {"Decode_StatBytes", &T::Decode_StatBytes},
+        {"Decode_RcfStatBytes", &T::Decode_RcfStatBytes},
+    }};
+    return entries;
+}
+
+DecoderTable BuiltDecoders() {
+    DecoderTable t;
+    // Each decoder's entry goes here as it is built, e.g.
+    //   t.Decode_FreqBytes = [](Context& ctx, const QString& payload) { Decode_FreqBytes(ctx, payload); };
+    return t;
+}
+
+DecoderTable& Decoders() {
+    static DecoderTable table = BuiltDecoders();
+    return table;
+}
+
+void RunDecoder(Context& ctx, const PayloadDecoder& decoder, const QString& payload) {
+    if (!decoder) return;
+    try {
+        decoder(ctx, payload);
+    } catch (...) {
+    }
+}
+
+}  // namespace vmc

@@ -1,0 +1,79 @@
+#pragma once
+// The dispatcher on its own: state, both units' SSPA objects (with their description files),
+// the labels and the PC line it writes, a recording RCU display and recorders for every
+// decoder. Replies are made with the program's own frame routines.
+
+#include "comm/frame.h"
+#include "core/Context.h"
+#include "core/MainState.h"
+#include "core/widgets/Shape.h"
+#include "decode/dispatcher.h"
+#include "panels/CommPanel.h"
+#include "panels/UnitScreenPanel.h"
+#include "sspa/clsSSPA.h"
+#include "support/PollingLine.h"
+#include "support/RecordingDecoders.h"
+#include "support/SimPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QWidget>
+
+#include <memory>
+
+namespace vmc::test {
+
+class DispatchFixture : public ::testing::Test {
+protected:
+    DispatchFixture() {
+        for (const char* name : {"DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"}) {
+            QFile f(p.programFile(QLatin1String(name)));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        for (size_t i = 0; i < 2; ++i) {
+            indoor[i] = std::make_unique<clsSSPA>(p);
+            outdoor[i] = std::make_unique<clsOduSSPA>(p);
+            ctx.mobjSSPAUnit[i] = indoor[i].get();
+            ctx.mobjOduSSPAUnit[i] = outdoor[i].get();
+        }
+        ctx.platform = &p;
+        ctx.st = &st;
+        unit.lblBstrRFOut = new QLabel(QStringLiteral("35"), &host);
+        unit.lblSSPATemp = new QLabel(&host);
+        comm.LinPC_Connection = new Line(&host);
+        ctx.unit = &unit;
+        ctx.comm = &comm;
+        ctx.ShowRCUStatus = [this](const QByteArray& text) { rcuShown.push_back(text); };
+        st.Source_Address_ID = QStringLiteral("999");
+        st.mnFirstPollIndex.fill(1);
+        st.mnLastPollIndex.fill(8);
+    }
+
+    // The frame sent to `dest` for `command` ("AS", "RD4B670", ...).
+    QByteArray frameTo(const QByteArray& dest, const QByteArray& command) {
+        return FinishFrame(st, "999" + dest + command + '\r');
+    }
+    // A reply from `from` as it comes off the line: code, then the length character and the
+    // data unless `data` is null.
+    static QByteArray replyFrom(const QByteArray& from, const QByteArray& code, const char* data) {
+        QByteArray body = from + "999" + code;
+        if (data) body += char('0' + qstrlen(data)) + QByteArray(data);
+        return Checked(body);
+    }
+    void dispatch(const QByteArray& sent) { ProcessRecvMsg(ctx, sent); }
+
+    SimPlatform p;
+    MainState st;
+    Context ctx;
+    std::array<std::unique_ptr<clsSSPA>, 2> indoor;
+    std::array<std::unique_ptr<clsOduSSPA>, 2> outdoor;
+    QWidget host;
+    UnitScreenPanel unit;
+    CommPanel comm;
+    RecordingDecoders decoders;
+    std::vector<QByteArray> rcuShown;
+};
+
+}  // namespace vmc::test
