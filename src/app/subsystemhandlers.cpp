@@ -4,6 +4,7 @@
 #include "control/lookuptables.h"
 #include "control/mainpanels.h"
 #include "core/Context.h"
+#include "layout/screenaccess.h"
 
 namespace vmc {
 
@@ -12,6 +13,7 @@ void WireSubsystemHandlers(Context& ctx) {
     ctx.CloseSetPointEditors = [&ctx] { CloseSetPointEditors(ctx); };
     ctx.LoadIFInLookupTable = [&ctx](const QString& file) { return LoadIFInLookupTable(ctx, file); };
     ctx.LoadRFOutLookupTable = [&ctx](const QString& file) { return LoadRFOutLookupTable(ctx, file); };
+    ctx.ScreenAccess = [&ctx](bool maintenance, bool user) { vmc::ScreenAccess(ctx, maintenance, user); };
 }
 
 }  // namespace vmc
