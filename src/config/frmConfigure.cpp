@@ -59,6 +59,9 @@ frmConfigure::frmConfigure(Context& ctx, QWidget* parent) : QWidget(parent), ctx
     setObjectName(QStringLiteral("frmConfigure"));
     setWindowTitle(QStringLiteral("Configure"));
     form = this;
+    QFont small = font();  // the design's 8-point face; the panels are laid out for it
+    small.setPointSize(8);
+    setFont(small);
 
     buildLoginPanel();
     buildConfigPanel();

@@ -151,37 +151,38 @@ void frmConfigure::buildCommTab() {
 
 void frmConfigure::buildPasswordTab() {
     QFrame* t = picPassword;
-    Caption(t, "lblNewPwrd", "New Password", {240, 480, 1900, 255});
-    txtNewPwrd = SecretBox(t, "txtNewPwrd", 8, {2200, 420, 1800, 315});
-    Caption(t, "lblConfirmPwrd", "Confirm New Password", {240, 1020, 1900, 255});
-    txtConfirmPwrd = SecretBox(t, "txtConfirmPwrd", 8, {2200, 960, 1800, 315});
+    Caption(t, "lblNewPwrd", "New Password", {240, 480, 2100, 255});
+    txtNewPwrd = SecretBox(t, "txtNewPwrd", 8, {2400, 420, 1800, 315});
+    Caption(t, "lblConfirmPwrd", "Confirm New Password", {240, 1020, 2100, 255});
+    txtConfirmPwrd = SecretBox(t, "txtConfirmPwrd", 8, {2400, 960, 1800, 315});
     txtConfirmPwrd->setEnabled(false);
 }
 
 void frmConfigure::buildDeviceTab() {
     QFrame* t = picUnitID;
-    auto label = [t](const char* name, const char* text, int top) {
-        QLabel* l = Caption(t, name, text, {120, top, 1300, 255});
+    auto label = [t](const char* name, const char* text, int row) {
+        QLabel* l = Caption(t, name, text, {120, 180 + row * 360, 1300, 255});
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
-    lblDeviceID_Label = label("lblDeviceID_Label", "Device ID:", 180);
-    cmbDeviceID = PickList(t, "cmbDeviceID", {1500, 120, 1200, 315});
-    lblDeviceModel = label("lblDeviceModel", "Driver Model:", 600);
-    cmbDeviceModel = PickList(t, "cmbDeviceModel", {1500, 540, 2000, 315});
-    txtDeviceType = ReadOnlyBox(t, "txtDeviceType", "", {3600, 540, 1500, 315});
-    label("lblBoostrModel", "Boostr Model:", 1020);
-    cmbBoostrModel = PickList(t, "cmbBoostrModel", {1500, 960, 2000, 315});
+    auto place = [](int row) { return 120 + row * 360; };
+    lblDeviceID_Label = label("lblDeviceID_Label", "Device ID:", 0);
+    cmbDeviceID = PickList(t, "cmbDeviceID", {1500, place(0), 1200, 315});
+    lblDeviceModel = label("lblDeviceModel", "Driver Model:", 1);
+    cmbDeviceModel = PickList(t, "cmbDeviceModel", {1500, place(1), 2000, 315});
+    txtDeviceType = ReadOnlyBox(t, "txtDeviceType", "", {3600, place(1), 1500, 315});
+    label("lblBoostrModel", "Boostr Model:", 2);
+    cmbBoostrModel = PickList(t, "cmbBoostrModel", {1500, place(2), 2000, 315});
     // The LNB row shows only for an HXT driver model in a redundant system.
-    lblLNBModel = Hidden(label("lblLNBModel", "LNB Model:", 1440));
-    cmbLNBModel = Hidden(PickList(t, "cmbLNBModel", {1500, 1380, 2000, 315}));
+    lblLNBModel = Hidden(label("lblLNBModel", "LNB Model:", 3));
+    cmbLNBModel = Hidden(PickList(t, "cmbLNBModel", {1500, place(3), 2000, 315}));
     chkRedundancySystem =
-        Box(t, "chkRedundancySystem", "Redundancy System", "Enable Redundancy Operation", {120, 1860, 2000, 255});
+        Box(t, "chkRedundancySystem", "Redundancy System", "Enable Redundancy Operation", {240, 1680, 2200, 255});
     chkAsymmetricSystem = Box(t, "chkAsymmetricSystem", "Asymmetric",
-                              "Asymmetric Transceiver (Model name ends with \"-A\")", {2200, 1860, 1400, 255});
+                              "Asymmetric Transceiver (Model name ends with \"-A\")", {2640, 1680, 1600, 255});
     chkNeedUsrConfirmation = Box(t, "chkNeedUsrConfirmation", "Need Confirm",
                                  "Require Confirmation from User Before Setting will be Changed",
-                                 {3700, 1860, 1500, 255});
+                                 {240, 2010, 2200, 255});
 }
 
 void frmConfigure::buildAboutPanel() {
