@@ -11,7 +11,7 @@
 namespace vmc {
 
 // The count the program writes: one check takes about 0.1 s (bench/bench_password).
-constexpr int kPasswordIterations = 60000;
+constexpr int kPasswordIterations = 50000;
 // Counts a record may carry; anything else verifies nothing.
 constexpr int kMaxPasswordIterations = 10000000;
 constexpr int kPasswordSaltBytes = 16;
