@@ -1,5 +1,5 @@
 // Random bytes as win.ini and as login.cfg. The password file's load must end, without a crash,
-// in one of the Part's ways: the initial record for an empty file, the line itself in the safe
+// in one of four ways: the initial record for an empty file, the line itself in the safe
 // form, a fresh record of the decoded password for an old-form line (the file then holding it),
 // or no password after one message. Every record the parsers accept is one they can verify.
 // Counts stay low: records with a count above 16 are parsed but not verified.

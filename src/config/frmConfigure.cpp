@@ -26,14 +26,14 @@ namespace vmc {
 
 namespace {
 
-struct PanelSpec {
+struct PanelLook {
     const char* caption;
     int extraWidth;   // twips added to the frame's own size
     int extraHeight;
 };
 
 // Panels 0, 2, 3 and 4 take their size from their frame; panel 1 has its own.
-constexpr PanelSpec kPanels[] = {
+constexpr PanelLook kPanels[] = {
     {"Login", 90, 380},
     {"Device Configuration", 0, 0},
     {"Veskar Device Information", 90, 580},
@@ -184,7 +184,7 @@ void frmConfigure::ShowPanel(int16_t panel) {
     for (QFrame* f : {frmLogin, frmConfig, frmAbout, frmTxAdvance, frmRxAdvance}) f->hide();
     QFrame* const frames[] = {frmLogin, frmConfig, frmAbout, frmTxAdvance, frmRxAdvance};
     if (panel >= 0 && panel <= 4) {
-        const PanelSpec& spec = kPanels[panel];
+        const PanelLook& look = kPanels[panel];
         QFrame* frame = frames[panel];
         if (panel == 1) {
             setDialogSizeTwips(kConfigWidth, kConfigHeight);
@@ -192,12 +192,12 @@ void frmConfigure::ShowPanel(int16_t panel) {
             QPalette pal = palette();
             pal.setColor(QPalette::Window, pal.color(QPalette::Button));
             setPalette(pal);
-            setWindowTitle(QLatin1String(spec.caption));
+            setWindowTitle(QLatin1String(look.caption));
             LayoutConfigPanel();
         } else {
-            setDialogSizeTwips(PixelsToTwips(frame->width()) + spec.extraWidth,
-                               PixelsToTwips(frame->height()) + spec.extraHeight);
-            setWindowTitle(QLatin1String(spec.caption));
+            setDialogSizeTwips(PixelsToTwips(frame->width()) + look.extraWidth,
+                               PixelsToTwips(frame->height()) + look.extraHeight);
+            setWindowTitle(QLatin1String(look.caption));
         }
         frame->show();
     }

@@ -1,5 +1,5 @@
 // The password file win.ini: created from the initial password, read in the safe form, read in
-// the old scrambled form and replaced, and every damaged file taking the Part's way.
+// the old scrambled form and replaced, and what each damaged file leaves in force.
 
 #include "ConfigRig.h"
 #include "config/passwordfile.h"
@@ -128,7 +128,7 @@ TEST(PasswordFile, OldFormLinesThatDoNotDecode) {
 }
 
 // What a damaged or unusual file leaves in force; never a crash or a hang.
-TEST(PasswordFile, DamagedFilesTakeThePartsWay) {
+TEST(PasswordFile, DamagedFilesLeaveTheirOutcome) {
     enum Outcome { Initial, LineAsIs, NoPassword, Decoded };
     const QByteArray salt(32, 'a'), digest(64, 'b');
     struct Case {
