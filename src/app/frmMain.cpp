@@ -9,6 +9,7 @@
 #include "comm/refresh.h"
 #include "comm/scheduler.h"
 #include "comm/transceiver.h"
+#include "config/login.h"
 #include "control/lookuptablecal.h"
 #include "core/access.h"
 #include "core/confirm.h"
@@ -214,8 +215,7 @@ void frmMain::mnuRFCal_Click() { cmdCalRFOutLookUpTable_Click(); }
 void frmMain::mnuUsage_Click() { vmc::mnuUsage_Click(ctx_); }
 void frmMain::mnuAbout_Click() { about_ = vmc::mnuAbout_Click(about_); }
 
-// The login arrives with the configuration dialog.
-void frmMain::mnuLogin_Click() {}
+void frmMain::mnuLogin_Click() { vmc::mnuLogin_Click(ctx_); }
 
 // The modem window dials out and hangs up on the program's serial line: a user's tool.
 void frmMain::cmdShowNMS_Click() {

@@ -33,9 +33,6 @@ void modStart::Main() {
 
     configure_ = std::make_unique<frmConfigure>(main->ctx());
     configure_->Form_Load();
-    frmConfigure* dialog = configure_.get();
-    main->ctx().ShowConfig = [dialog] { dialog->ShowConfig(); };
-    main->ctx().ShowDeviceInfo = [dialog] { dialog->ShowDeviceInfo(); };
 
     mdi_ = std::make_unique<frmMDI>(main->ctx());
     main->ctx().menus = &mdi_->menus();

@@ -6,6 +6,7 @@
 #include "control/rcustatus.h"
 #include "core/Context.h"
 #include "decode/dispatcher.h"
+#include "layout/screenaccess.h"
 
 namespace vmc {
 
@@ -16,6 +17,7 @@ void WireSubsystemHandlers(Context& ctx) {
     ctx.LoadRFOutLookupTable = [&ctx](const QString& file) { return LoadRFOutLookupTable(ctx, file); };
     ctx.ShowRCUStatus = [&ctx](const QByteArray& reply) { ShowRCUStatus(ctx, reply); };
     ctx.ProcessRecvMsg = [&ctx](const QByteArray& sent) { ProcessRecvMsg(ctx, sent); };
+    ctx.ScreenAccess = [&ctx](bool maintenance, bool user) { vmc::ScreenAccess(ctx, maintenance, user); };
 }
 
 }  // namespace vmc

@@ -3,129 +3,299 @@
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/access.h"
+#include "core/appinfo.h"
+#include "core/twips.h"
+#include "core/utility.h"
 #include "models/catalogue.h"
+#include "platform/Platform.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QFrame>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 
 namespace vmc {
 
 namespace {
 
-QComboBox* dropDown(QWidget* parent, const char* name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(false);
-    return c;
-}
+struct PanelLook {
+    const char* caption;
+    int extraWidth;   // twips added to the frame's own size
+    int extraHeight;
+};
 
-// The last entry equal to the value; a value not in the list leaves it without a selection.
-void selectLast(QComboBox* c, const QString& value) {
-    int at = -1;
-    for (int i = 0; i < c->count(); ++i)
-        if (c->itemText(i) == value) at = i;
-    c->setCurrentIndex(at);
-}
+// Panels 0, 2, 3 and 4 take their size from their frame; panel 1 has its own.
+constexpr PanelLook kPanels[] = {
+    {"Login", 90, 380},
+    {"Device Configuration", 0, 0},
+    {"Veskar Device Information", 90, 580},
+    {"Tx Advance", 90, 650},
+    {"Rx Advance", 90, 650},
+};
+constexpr int kConfigWidth = 5800;
+constexpr int kConfigHeight = 4000;
+
+void Select(QComboBox* list, const QString& value) { list->setCurrentIndex(FindComboIndex(list, value)); }
 
 }  // namespace
 
+int FindComboIndex(const QComboBox* list, const QString& text) {
+    int at = -1;
+    if (!list) return at;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i) == text) at = i;
+    return at;
+}
+
 frmConfigure::frmConfigure(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("frmConfigure"));
-    setWindowTitle(QStringLiteral("Configuration"));
+    setWindowTitle(QStringLiteral("Configure"));
     form = this;
+    QFont small = font();  // the design's 8-point face; the panels are laid out for it
+    small.setPointSize(8);
+    setFont(small);
 
-    cmbDeviceModel = dropDown(this, "cmbDeviceModel");
-    cmbBoostrModel = dropDown(this, "cmbBoostrModel");
-    cmbLNBModel = dropDown(this, "cmbLNBModel");
-    cmbCommPort = dropDown(this, "cmbCommPort");
-    cmbBaudRate = dropDown(this, "cmbBaudRate");
-    txtDeviceType = new QLineEdit(this);
-    txtDeviceType->setObjectName(QStringLiteral("txtDeviceType"));
-    txtDeviceType->setReadOnly(true);
-    chkAsymmetricSystem = new QCheckBox(QStringLiteral("Asymmetric"), this);
-    chkAsymmetricSystem->setObjectName(QStringLiteral("chkAsymmetricSystem"));
-    chkRedundancySystem = new QCheckBox(QStringLiteral("Redundancy System"), this);
-    chkRedundancySystem->setObjectName(QStringLiteral("chkRedundancySystem"));
-    labPower = new QLabel(QStringLiteral("Power:"), this);
-    labPower->setObjectName(QStringLiteral("labPower"));
-    labFirmware = new QLabel(this);
-    labFirmware->setObjectName(QStringLiteral("labFirmware"));
-    lblLNBModel = new QLabel(QStringLiteral("LNB Model:"), this);
-    auto rtsBox = [this](const char* name, const char* caption, const char* tip, void (frmConfigure::*click)()) {
-        auto* c = new QCheckBox(QLatin1String(caption), this);
-        c->setObjectName(QLatin1String(name));
-        c->setToolTip(QLatin1String(tip));
-        c->setChecked(true);
-        c->hide();  // the maintenance level shows them
-        connect(c, &QCheckBox::clicked, this, click);
-        return c;
-    };
-    chkUseRTS = rtsBox("chkUseRTS", "KWF Use RTS",
-                       "Set RTS before transmit data. Normally is Set, except under some circumstances",
-                       &frmConfigure::chkUseRTS_Click);
-    chkInvertRTSBetwKwfRcu = rtsBox("chkInvertRTSBetwKwfRcu", "Inv RTS for KWF/RCU",
-                                    "Set RTSEnabling for KWF and RCU to be totally opposite",
-                                    &frmConfigure::chkInvertRTSBetwKwfRcu_Click);
-    chkToggleRTSEnBetwnTxRx = rtsBox("chkToggleRTSEnBetwnTxRx", "Toggle RTSEn between Tx & Rx",
-                                     "Toggle RTSEnable between Tx and Rx operation",
-                                     &frmConfigure::chkToggleRTSEnBetwnTxRx_Click);
+    buildLoginPanel();
+    buildConfigPanel();
+    buildAboutPanel();
+    buildTxPanel();
+    buildRxPanel();
 
-    auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Driver Model:"), cmbDeviceModel);
-    form->addRow(QStringLiteral("Device Type:"), txtDeviceType);
-    form->addRow(QStringLiteral("Booster Model:"), cmbBoostrModel);
-    form->addRow(lblLNBModel, cmbLNBModel);
-    form->addRow(chkRedundancySystem, chkAsymmetricSystem);
-    form->addRow(QStringLiteral("COM Port:"), cmbCommPort);
-    form->addRow(QStringLiteral("Baud Rate:"), cmbBaudRate);
-    form->addRow(labPower, labFirmware);
-    form->addRow(chkUseRTS);
-    form->addRow(chkInvertRTSBetwKwfRcu);
-    form->addRow(chkToggleRTSEnBetwnTxRx);
-
-    // The LNB list shows only for an HXT driver model in a redundant system.
-    cmbLNBModel->setVisible(false);
-    lblLNBModel->setVisible(false);
+    for (QLineEdit* box : {txtPassword, txtNewPwrd, txtConfirmPwrd}) box->installEventFilter(this);
+    connect(TabStrip1, &QTabWidget::currentChanged, this, [this] { TabStrip1_Click(); });
+    connect(cmdConfigOK, &QPushButton::clicked, this, [this] { cmdConfigOK_Click(); });
+    connect(cmdConfigCancel, &QPushButton::clicked, this, [this] { cmdConfigCancel_Click(); });
+    connect(cmdOKPwd, &QPushButton::clicked, this, [this] { cmdOKPwd_Click(); });
+    connect(cmdCancelPassword, &QPushButton::clicked, this, [this] { cmdCancelPassword_Click(); });
+    connect(cmdAboutClose, &QPushButton::clicked, this, [this] { cmdAboutClose_Click(); });
+    connect(cmdCloseTX, &QPushButton::clicked, this, [this] { cmdCloseTX_Click(); });
+    connect(cmdCloseRX, &QPushButton::clicked, this, [this] { cmdCloseRX_Click(); });
 
     ctx_.configure = this;
+    ctx_.ShowConfig = [this] { ShowConfig(); };
+    ctx_.ShowDeviceInfo = [this] { ShowDeviceInfo(); };
+    ctx_.ShowLogin = [this] { ShowLogin(); };
+    ctx_.ShowTxInfo = [this] { ShowTxInfo(); };
+    ctx_.ShowRxInfo = [this] { ShowRxInfo(); };
 }
 
 frmConfigure::~frmConfigure() {
-    if (ctx_.configure == this) ctx_.configure = nullptr;
+    bool cancel = false;
+    Form_Unload(cancel);
+    if (ctx_.configure == this) {
+        ctx_.configure = nullptr;
+        ctx_.ShowConfig = ctx_.ShowDeviceInfo = ctx_.ShowLogin = ctx_.ShowTxInfo = ctx_.ShowRxInfo = nullptr;
+    }
+    // The frame's sub-window would stay behind empty.
+    if (QMdiSubWindow* sub = sub_.data()) {
+        sub->setWidget(nullptr);
+        delete sub;
+    }
 }
 
-void frmConfigure::Form_Load() {
+void frmConfigure::Form_Load() { InitConfigureForm(); }
+
+void frmConfigure::Form_Unload(bool& /*Cancel*/) {
+    if (ctx_.st) ctx_.st->F_blnTempDisregardTimer = false;
+}
+
+void frmConfigure::InitConfigureForm() {
     FillSelectionLists(ctx_);
     if (const MainState* st = ctx_.st) {
-        selectLast(cmbDeviceModel, st->mstrDriverModel);
-        selectLast(cmbBoostrModel, st->mstrBoosterModel);
-        selectLast(cmbLNBModel, st->mstrLNBModel);
-        selectLast(cmbCommPort, QString::number(st->mnCommPort));
-        selectLast(cmbBaudRate, st->mstrBaudRate);
+        Select(cmbDeviceModel, st->mstrDriverModel);
+        Select(cmbBoostrModel, st->mstrBoosterModel);
+        Select(cmbLNBModel, st->mstrLNBModel);
+        Select(cmbCommPort, QString::number(st->mnCommPort));
+        Select(cmbBaudRate, st->mstrBaudRate);
+        opCommMode[1]->setChecked(st->mbDeviceUseRS485);
+        opCommMode[0]->setChecked(!st->mbDeviceUseRS485);
     }
     showRtsSettings();
-    hide();
+    InitConfigScreen();
+    loadPassword();
 }
 
+void frmConfigure::InitConfigScreen() {
+    for (QFrame* f : {frmAbout, frmLogin, frmTxAdvance, frmRxAdvance}) {
+        f->hide();
+        f->move(0, 0);
+    }
+    TabStrip1_Click();
+    frmConfig->move(0, 0);
+    frmConfig->show();
+    labStopTxFreq->setGeometry(labStopTxFreq->x(), labStartTxFreq->y(), labStopTxFreq->width(),
+                               labStartTxFreq->height());
+    labStopRxFreq->setGeometry(labStopRxFreq->x(), labStartRxFreq->y(), labStopRxFreq->width(),
+                               labStartRxFreq->height());
+    if (ctx_.st) chkNeedUsrConfirmation->setChecked(ctx_.st->F_blnNeedUserConfirm_B4_ChangeConfig);
+}
+
+// TEMPORARY until the Communication and Device tabs are built: the lists and boxes show the
+// main window's settings.
 void frmConfigure::ShowConfig() {
+    ShowPanel(1);
+    if (const MainState* st = ctx_.st) {
+        Select(cmbDeviceModel, st->mstrDriverModel);
+        Select(cmbBoostrModel, st->mstrBoosterModel);
+        Select(cmbLNBModel, st->mstrLNBModel);
+        Select(cmbCommPort, QString::number(st->mnCommPort));
+        Select(cmbBaudRate, st->mstrBaudRate);
+    }
     showRtsSettings();
-    show();
-    raise();
 }
 
-void frmConfigure::ShowDeviceInfo() {
-    show();
-    raise();
+// TEMPORARY until the device information panels are built: each shows its panel as designed.
+void frmConfigure::ShowDeviceInfo() { ShowPanel(2); }
+void frmConfigure::ShowTxInfo() { ShowPanel(3); }
+void frmConfigure::ShowRxInfo() { ShowPanel(4); }
+
+// TEMPORARY until the Communication and Device tabs are built.
+bool frmConfigure::ApplyCommSettings() { return true; }
+bool frmConfigure::ApplyDeviceSelection() { return true; }
+
+QWidget* frmConfigure::outer() { return sub_ ? static_cast<QWidget*>(sub_.data()) : this; }
+
+void frmConfigure::attachToFrame() {
+    if (sub_ || !ctx_.mdiArea) return;
+    sub_ = ctx_.mdiArea->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub_->hide();
 }
 
+void frmConfigure::setDialogSizeTwips(int width, int height) {
+    const QSize size(TwipsToPixels(width), TwipsToPixels(height));
+    outer()->setFixedSize(size);
+    if (sub_) setGeometry(sub_->contentsRect());
+}
+
+QSize frmConfigure::innerSize() const { return sub_ ? sub_->contentsRect().size() : size(); }
+
+void frmConfigure::ShowPanel(int16_t panel) {
+    attachToFrame();
+    for (QFrame* f : {frmLogin, frmConfig, frmAbout, frmTxAdvance, frmRxAdvance}) f->hide();
+    QFrame* const frames[] = {frmLogin, frmConfig, frmAbout, frmTxAdvance, frmRxAdvance};
+    if (panel >= 0 && panel <= 4) {
+        const PanelLook& look = kPanels[panel];
+        QFrame* frame = frames[panel];
+        if (panel == 1) {
+            setDialogSizeTwips(kConfigWidth, kConfigHeight);
+            setAutoFillBackground(true);
+            QPalette pal = palette();
+            pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+            setPalette(pal);
+            setWindowTitle(QLatin1String(look.caption));
+            LayoutConfigPanel();
+        } else {
+            setDialogSizeTwips(PixelsToTwips(frame->width()) + look.extraWidth,
+                               PixelsToTwips(frame->height()) + look.extraHeight);
+            setWindowTitle(QLatin1String(look.caption));
+        }
+        frame->show();
+    }
+    CenterForm(this);
+    show();
+    if (sub_) {
+        sub_->show();
+        sub_->raise();
+        if (ctx_.mdiArea) ctx_.mdiArea->setActiveSubWindow(sub_);
+    } else {
+        raise();
+        activateWindow();
+    }
+}
+
+void frmConfigure::LayoutConfigPanel() {
+    const QSize inner = innerSize();
+    frmConfig->setGeometry(0, 0, inner.width(), inner.height());
+    frmConfig->setAutoFillBackground(true);
+    frmConfig->setPalette(palette());
+    const int w = PixelsToTwips(inner.width());
+    const int h = PixelsToTwips(inner.height());
+    TabStrip1->setGeometry(TwipsRect(100, 80, w - 200, h - 750));
+    for (QFrame* page : {picCommPort, picPassword, picUnitID}) page->move(TwipsToPixels(200), TwipsToPixels(480));
+    const int buttonsTop = TwipsToPixels(80 + (h - 750) + 150);
+    const int middle = frmConfig->width() / 2;
+    cmdConfigOK->move(middle - TwipsToPixels(1200), buttonsTop);
+    cmdConfigCancel->move(middle + TwipsToPixels(500), buttonsTop);
+    TabStrip1_Click();
+    frmConfig->hide();
+}
+
+int frmConfigure::SelectedTab() const { return TabStrip1->currentIndex() + 1; }
+
+void frmConfigure::TabStrip1_Click() {
+    QFrame* const pages[] = {picCommPort, picPassword, picUnitID};
+    const int tab = SelectedTab();
+    if (tab < 1 || tab > 3) return;
+    for (int i = 0; i < 3; ++i) pages[i]->setVisible(i == tab - 1);
+    pages[tab - 1]->raise();
+}
+
+void frmConfigure::cmdConfigOK_Click() {
+    // Every tab changes the installation: the menu that opens it needs a login, and so does this.
+    if (!RequireAccess(ctx_, AccessLevel::User, Refusal::Tell)) return;
+    bool result = false;
+    switch (SelectedTab()) {
+    case 1: result = ApplyCommSettings(); break;
+    case 2:
+        if (ChangePassword()) CloseDialog();
+        return;
+    case 3: result = ApplyDeviceSelection(); break;
+    default: return;
+    }
+    if (!result) return;
+    CloseDialog();
+    if (ctx_.EstablishingLink) ctx_.EstablishingLink(true, false);
+    if (ctx_.st) ctx_.st->mbTerminateTX = true;
+}
+
+void frmConfigure::cmdConfigCancel_Click() {
+    if (SelectedTab() == 2) {
+        txtNewPwrd->clear();
+        txtConfirmPwrd->clear();
+    }
+    CloseDialog();
+}
+
+void frmConfigure::CloseDialog() {
+    outer()->hide();
+    hide();
+    if (ctx_.st) ctx_.st->F_blnTempDisregardTimer = false;
+    if (ctx_.showMainInFront) ctx_.showMainInFront();
+}
+
+void frmConfigure::cmdCancelPassword_Click() { CloseDialog(); }
+void frmConfigure::cmdAboutClose_Click() { CloseDialog(); }
+void frmConfigure::cmdCloseTX_Click() { CloseDialog(); }
+void frmConfigure::cmdCloseRX_Click() { CloseDialog(); }
+
+void frmConfigure::closeEvent(QCloseEvent* e) {
+    // The dialog lives until the program ends; closing it only hides it.
+    e->ignore();
+    CloseDialog();
+}
+
+// However it is hidden, the dialog closes as CloseDialog closes it.
 void frmConfigure::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
-    // Closing the dialog lets the poll ticks run again and returns to the main window.
-    ctx_.st->F_blnTempDisregardTimer = false;
+    if (e->spontaneous()) return;
+    if (sub_ && !sub_->isHidden()) sub_->hide();
+    if (ctx_.st) ctx_.st->F_blnTempDisregardTimer = false;
     if (ctx_.showMainInFront) ctx_.showMainInFront();
+}
+
+MsgResult frmConfigure::box(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
+    if (!ctx_.platform) return MsgResult::Cancel;
+    return ctx_.platform->msgBox(text, buttons, icon, title);
 }
 
 void frmConfigure::showRtsSettings() {

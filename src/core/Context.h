@@ -66,10 +66,13 @@ struct Context {
     frmDebug* debugScreen = nullptr;  // the traffic monitor
     frmNMS* nms = nullptr;            // the dial-up modem window
 
-    // The configuration dialog on its device-configuration and device-information panels.
+    // The configuration dialog on one of its panels; the dialog sets them while it exists.
     // Closing the dialog clears F_blnTempDisregardTimer.
     std::function<void()> ShowConfig;
     std::function<void()> ShowDeviceInfo;
+    std::function<void()> ShowLogin;
+    std::function<void()> ShowTxInfo;
+    std::function<void()> ShowRxInfo;
 
     // The reply dispatcher (decode/dispatcher.h), given the text just sent; it reads the reply
     // from the receive buffers.
@@ -104,6 +107,9 @@ struct Context {
     std::function<bool(const QString& tableFile)> LoadIFInLookupTable;
     std::function<bool(const QString& tableFile)> LoadRFOutLookupTable;
     std::function<void(const QByteArray& reply)> ShowRCUStatus;  // the RCU picture from its status reply
+    // The access level and the screen laid out for it (MaintenanceLogin, UsrLogin), for login
+    // and logout.
+    std::function<void(bool MaintenanceLogin, bool UsrLogin)> ScreenAccess;
 
     ConfigurePanel* configure = nullptr;  // the configuration dialog's controls, once it exists
     // Main-window labels the model rules read or write; null until the window has them.

@@ -31,9 +31,35 @@ struct ConfigurePanel {
     QCheckBox* chkUseRTS = nullptr;
     QCheckBox* chkInvertRTSBetwKwfRcu = nullptr;
     QCheckBox* chkToggleRTSEnBetwnTxRx = nullptr;
-    // Device-information panel.
-    QLabel* labPower = nullptr;
+    // Device-information panel: the rows the decoders and the device selection write.
     QLabel* labFirmware = nullptr;
+    QLabel* lblModelType = nullptr;
+    QLabel* lblModelDesc = nullptr;
+    QLabel* labStartTxFreq = nullptr;
+    QLabel* labStopTxFreq = nullptr;
+    QLabel* labStartRxFreq = nullptr;
+    QLabel* labStopRxFreq = nullptr;
+    QLabel* labPower = nullptr;
+    QLabel* labTotalAttn = nullptr;
+    QLabel* labserial = nullptr;
+    // "Tx Advance" panel: read-only boxes the decoders fill.
+    QLineEdit* txtbxUCattn = nullptr;
+    QLineEdit* txtbxAdv_SSPATemp = nullptr;
+    QLineEdit* txtbxAdv_UCDCTemp = nullptr;
+    QLineEdit* txtbxADC_IFIP_V = nullptr;
+    QLineEdit* txtbxADC_SSPAOP_V = nullptr;
+    QLineEdit* txtbxADC_TXFLO_V = nullptr;
+    QLineEdit* txtbxADC_TXALO_V = nullptr;
+    QLineEdit* txtTxTempComp = nullptr;
+    // "Rx Advance" panel, likewise.
+    QLineEdit* txtbxDCattn = nullptr;
+    QLineEdit* txtbxADC_RFIN_V = nullptr;
+    QLineEdit* txtbxADC_IFOP_V = nullptr;
+    QLineEdit* txtbxUCDCTemp1 = nullptr;
+    QLineEdit* txtbxADC_RXFLO_V = nullptr;
+    QLineEdit* txtbxADC_RXALO_V = nullptr;
+    QLineEdit* txtbxADC_12V_V = nullptr;
+    QLineEdit* txtRxTempComp = nullptr;
 
     // The dialog's copy of the KUKWF variant flag (true: Ku-band transceiver, false: VEK95),
     // and the VEK1585 converter kind last derived (0 until a VEK1585 model was applied).
