@@ -19,6 +19,7 @@
 #include "linestub.h"
 #include "panels/CommPanel.h"
 #include "panels/UnitScreenPanel.h"
+#include "sspa/clsOduSSPA.h"
 #include "sspa/clsSSPA.h"
 
 #include <QApplication>
@@ -97,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::array<std::unique_ptr<clsOduSSPA>, 2> outdoor;
     for (size_t i = 0; i < 2; ++i) {
         indoor[i] = std::make_unique<clsSSPA>(p);
-        outdoor[i] = std::make_unique<clsOduSSPA>(p);
+        outdoor[i] = std::make_unique<clsOduSSPA>(ctx);
         ctx.mobjSSPAUnit[i] = indoor[i].get();
         ctx.mobjOduSSPAUnit[i] = outdoor[i].get();
     }

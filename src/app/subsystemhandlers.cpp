@@ -6,6 +6,7 @@
 #include "control/rcustatus.h"
 #include "core/Context.h"
 #include "decode/dispatcher.h"
+#include "sspa/clsSSPA.h"
 
 namespace vmc {
 
@@ -16,6 +17,14 @@ void WireSubsystemHandlers(Context& ctx) {
     ctx.LoadRFOutLookupTable = [&ctx](const QString& file) { return LoadRFOutLookupTable(ctx, file); };
     ctx.ShowRCUStatus = [&ctx](const QByteArray& reply) { ShowRCUStatus(ctx, reply); };
     ctx.ProcessRecvMsg = [&ctx](const QByteArray& sent) { ProcessRecvMsg(ctx, sent); };
+    ctx.sspaBuildRDMCmdMsg = [&ctx](int unit, const QString& mode) {
+        clsSSPA* o = ctx.mobjSSPAUnit[unit == 0 ? 0 : 1];
+        return o ? o->BuildRDMCmdMsg(mode) : QString();
+    };
+    ctx.sspaCurSetData = [&ctx]() -> std::optional<QString> {
+        if (!ctx.mobjCurSSPA) return std::nullopt;
+        return ctx.mobjCurSSPA->SetData;
+    };
 }
 
 }  // namespace vmc

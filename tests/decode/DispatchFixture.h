@@ -10,6 +10,7 @@
 #include "decode/dispatcher.h"
 #include "panels/CommPanel.h"
 #include "panels/UnitScreenPanel.h"
+#include "sspa/clsOduSSPA.h"
 #include "sspa/clsSSPA.h"
 #include "support/PollingLine.h"
 #include "support/RecordingDecoders.h"
