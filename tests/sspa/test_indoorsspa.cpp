@@ -99,6 +99,52 @@ TEST_F(Indoor, StatusReplies) {
     EXPECT_TRUE(m->AnyAlarm);
 }
 
+// The members the status display reads, on the status replies an SSPA sends.
+TEST_F(Indoor, TheStatusMembersTheStatusDisplayReads) {
+    struct Case {
+        const char* data;
+        bool on, muted, temp, rfOut, major, minor, rcf;
+        int32_t mode, state;
+    };
+    const Case cases[] = {
+        {"7CC4C0C78003", true, false, false, false, false, false, true, 1, 1},   // healthy, RCF on line
+        {"7CC4C0C38003", true, false, false, false, false, false, true, 1, 0},   // standing by
+        {"5CC4C0C00003", true, false, false, true, false, true, false, 0, 0},    // RF out low, enabled
+        {"5CC4C0C00000", true, false, false, false, false, false, false, 0, 0},  // the same, masked
+        {"780080C08003", false, true, true, false, true, true, false, 0, 0},     // off, muted, hot, fan
+        {"6C84C0C18002", true, true, false, false, true, false, true, 0, 0},     // DC alarm, muted
+    };
+    auto expect = [this](const Case& c) {
+        EXPECT_EQ(m->SSPAOnOff, c.on);
+        EXPECT_EQ(m->MuteOnOff, c.muted);
+        EXPECT_EQ(m->TempAlarm, c.temp);
+        EXPECT_EQ(m->RFOutPowerAlarm, c.rfOut);
+        EXPECT_EQ(m->MajorAlarm, c.major);
+        EXPECT_EQ(m->MinorAlarm, c.minor);
+        EXPECT_EQ(m->RdEnabled, c.rcf);
+        EXPECT_EQ(m->RdSwitchMode, c.mode);
+        EXPECT_EQ(m->RdState, c.state);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        ASSERT_TRUE(reply("GETSTATUS", QLatin1String(c.data)));
+        expect(c);
+    }
+    // A short status keeps the bytes it did not carry: here the alarm enables of the last one.
+    ASSERT_TRUE(reply("GETSTATUS", QStringLiteral("5CC4C0C000")));
+    EXPECT_FALSE(m->RFOutPowerAlarm);  // low, but masked as byte 5 of the last status said
+    EXPECT_FALSE(m->RdEnabled);
+    // A status it cannot read, or another reply, changes none of them.
+    ASSERT_TRUE(reply("GETSTATUS", QLatin1String(cases[5].data)));
+    for (const char* bad : {"7cc4c0c38003", "7CC4C0C780XY", "7CC4C0C7800", "7CC4C0C7800300"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(reply("GETSTATUS", QLatin1String(bad)));
+        expect(cases[5]);
+    }
+    ASSERT_TRUE(reply("GETATTN", QStringLiteral("00000000")));
+    expect(cases[5]);
+}
+
 TEST_F(Indoor, RFPowerFlagsGiveTheRangePrefix) {
     // Temperatures 40 and 41; RF out 1, 35.0; reflected 255, 1.2; currents 2.0, 2.1, 0.5;
     // 24.0 V; driver power with the flag under test.
