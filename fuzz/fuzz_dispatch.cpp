@@ -2,7 +2,9 @@
 // decoders it reaches. It must not read outside a buffer or throw, must clear the operator flag,
 // hand at most one decoder a payload, and that one a payload of the reply it checked (or, for
 // the CKWF line, the index pair of an "S" and its address byte); an RCU reply reaches the RCU
-// picture only whole, and the PC line shows which.
+// picture only whole, and the PC line shows which. The SSPA models read the shipped
+// descriptions: at most one of them decodes a reply, the one chosen for the replying unit, and
+// it carries that unit's address.
 //
 // Input: byte 0 the booster mode (bit 0), the family (bits 1-4), the operator flag (bit 5), a
 // redundant pair (bit 6); byte 1 the booster kind (bits 0-1), the unit address (bits 2-4), the
@@ -19,10 +21,13 @@
 #include "linestub.h"
 #include "panels/CommPanel.h"
 #include "panels/UnitScreenPanel.h"
+#include "sspa/clsOduSSPA.h"
 #include "sspa/clsSSPA.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -43,8 +48,12 @@ struct Screen {
         unit.lblBstrRFOut = new QLabel(host.get());
         unit.lblSSPATemp = new QLabel(host.get());
         comm.LinPC_Connection = new Line(host.get());
+        for (const char* name : {"DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
+            if (!QFile::copy(QStringLiteral(VMC_DATA_DIR "/") + QLatin1String(name), files.filePath(QLatin1String(name))))
+                std::abort();
     }
     std::unique_ptr<QApplication> app;
+    QTemporaryDir files;  // the program folder with the SSPA descriptions
     std::unique_ptr<QWidget> host;
     UnitScreenPanel unit;
     CommPanel comm;
@@ -72,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     fuzz::StubPlatform p(36000);
+    p.folder = screen.files.path();
     MainState st;
     st.mbSSPAProtocolMode = a & 1;
     st.mstrDeviceProtocolType = QLatin1String(kFamilies[(a >> 1) % 12]);
@@ -95,11 +105,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ctx.comm = &screen.comm;
     std::array<std::unique_ptr<clsSSPA>, 2> indoor;
     std::array<std::unique_ptr<clsOduSSPA>, 2> outdoor;
+    const QObject* updated = nullptr;
+    int updates = 0;
     for (size_t i = 0; i < 2; ++i) {
         indoor[i] = std::make_unique<clsSSPA>(p);
-        outdoor[i] = std::make_unique<clsOduSSPA>(p);
+        outdoor[i] = std::make_unique<clsOduSSPA>(ctx);
         ctx.mobjSSPAUnit[i] = indoor[i].get();
         ctx.mobjOduSSPAUnit[i] = outdoor[i].get();
+        QObject::connect(indoor[i].get(), &clsSSPA::Update, [&, o = indoor[i].get()] {
+            updated = o;
+            ++updates;
+        });
+        QObject::connect(outdoor[i].get(), &clsOduSSPA::Update, [&, o = outdoor[i].get()] {
+            updated = o;
+            ++updates;
+        });
     }
     int shown = 0;
     ctx.ShowRCUStatus = [&](const QByteArray& text) {
@@ -131,6 +151,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Decoders() = built;
 
     if (st.mbReplyAddressOnly || decoded > 1) std::abort();
+    if (updates > 1) std::abort();
+    if (updated) {
+        if (!st.mbSSPAProtocolMode) std::abort();
+        const QString from = FromWire(Mid(st.mstrRxMsg, 5, 3));
+        if (st.menBoosterModel == 2 && (updated != ctx.mobjCurSSPA || ctx.mobjCurSSPA->id != from)) std::abort();
+        if (st.menBoosterModel == 3 && (updated != ctx.mobjCurOduSSPA || ctx.mobjCurOduSSPA->id != from)) std::abort();
+        if (st.menBoosterModel != 2 && st.menBoosterModel != 3) std::abort();
+    }
     if (st.mstrDeviceProtocolType == QLatin1String("RCU_Status") && !st.mbSSPAProtocolMode) {
         if (st.F_strReply_Address_ID != QLatin1String("R")) std::abort();
         if (screen.comm.LinPC_Connection->BorderColor() != (shown ? kGreen : kRed)) std::abort();

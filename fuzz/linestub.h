@@ -136,12 +136,13 @@ public:
     void beep() override {}
     ViewerResult openTextFile(const QString&) override { return ViewerResult::NoViewer; }
     void sendKeys(const QString&) override {}
-    QString programFolder() const override { return QStringLiteral("/nonexistent"); }
+    QString programFolder() const override { return folder; }
     void endProgram() override {}
     bool programEnded() const override { return false; }
 
     StubPort& port() { return port_; }
     double elapsed() const { return clock_; }
+    QString folder = QStringLiteral("/nonexistent");  // where the program's files are: none by default
 
 private:
     // Every wait is bounded by time, so a wait that does not let time pass is spinning.

@@ -6,6 +6,7 @@
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "panels/MainPanels.h"
+#include "sspa/clsOduSSPA.h"
 #include "sspa/clsSSPA.h"
 #include "sspa/sspawindows.h"
 

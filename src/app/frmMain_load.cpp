@@ -41,14 +41,14 @@ void frmMain::Form_Load() {
     RecordLoadGeometry(ctx_);
     st.mbConfigMode = false;
 
-    // A missing description file is reported by the object itself; the load goes on with the
-    // objects holding no parameters rather than stopping half-way.
+    // A missing or faulty description file is reported by the object itself; the load goes on
+    // with the object holding what it could read rather than stopping half-way.
     for (int i = 0; i < 2; ++i) {
         mobjSSPAUnit[i] = std::make_unique<clsSSPA>(p_);
         ctx_.mobjSSPAUnit[i] = mobjSSPAUnit[i].get();
     }
     for (int i = 0; i < 2; ++i) {
-        mobjOduSSPAUnit[i] = std::make_unique<clsOduSSPA>(p_);
+        mobjOduSSPAUnit[i] = std::make_unique<clsOduSSPA>(ctx_);
         ctx_.mobjOduSSPAUnit[i] = mobjOduSSPAUnit[i].get();
     }
 

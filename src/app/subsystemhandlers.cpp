@@ -7,6 +7,7 @@
 #include "core/Context.h"
 #include "decode/dispatcher.h"
 #include "layout/screenaccess.h"
+#include "sspa/clsSSPA.h"
 
 namespace vmc {
 
@@ -18,6 +19,14 @@ void WireSubsystemHandlers(Context& ctx) {
     ctx.ShowRCUStatus = [&ctx](const QByteArray& reply) { ShowRCUStatus(ctx, reply); };
     ctx.ProcessRecvMsg = [&ctx](const QByteArray& sent) { ProcessRecvMsg(ctx, sent); };
     ctx.ScreenAccess = [&ctx](bool maintenance, bool user) { vmc::ScreenAccess(ctx, maintenance, user); };
+    ctx.sspaBuildRDMCmdMsg = [&ctx](int unit, const QString& mode) {
+        clsSSPA* o = ctx.mobjSSPAUnit[unit == 0 ? 0 : 1];
+        return o ? o->BuildRDMCmdMsg(mode) : QString();
+    };
+    ctx.sspaCurSetData = [&ctx]() -> std::optional<QString> {
+        if (!ctx.mobjCurSSPA) return std::nullopt;
+        return ctx.mobjCurSSPA->SetData;
+    };
 }
 
 }  // namespace vmc

@@ -311,9 +311,10 @@ std::optional<QByteArray> dataOf(Context* ctx, MainState& st, const Row& r, int1
         }
         return Wire(d);
     }
-    case Data::SetData:
-        if (!ctx || !ctx->sspaCurSetData) return std::nullopt;
-        return Wire(ctx->sspaCurSetData());
+    case Data::SetData: {
+        const auto d = ctx && ctx->sspaCurSetData ? ctx->sspaCurSetData() : std::nullopt;
+        return d ? std::optional(Wire(*d)) : std::nullopt;
+    }
     case Data::UcAttnByte:
         return attnByteTwice(st.UC_Gain_Stop, st.ODUA_UCattn);
     case Data::DcAttnByte:

@@ -156,7 +156,7 @@ const BoosterRow kOutdoorQueries[] = {
     {"RF", "Read RF Power", 17},
     {"BS", "Read Status Booster", 17, true},
     {"BV", nullptr, 17},
-    {"BD", nullptr, 23},
+    {"BD", nullptr, 15},  // one data byte
 };
 const CommandIndex kPlainCommands[] = {{"BS", 0}, {"RF", 1}, {"BD", 2}, {"BV", 3}};
 const BoosterRow kPlainQueries[] = {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QMdiArea;
 class QLabel;
@@ -93,12 +94,14 @@ struct Context {
     std::function<void(bool)> showStatus;
     std::function<void(const QString&)> setDeviceIdText;
 
-    // TEMPORARY until the SSPA model objects exist: what the command payloads take from them.
+    // What the command payloads take from the indoor SSPA models, which the frame builder cannot
+    // include; WireSubsystemHandlers points them at the models.
     // BuildRDMCmdMsg of the SSPA object of unit 0 (A) or 1 (B); empty when that object has not
     // read its status yet (the object then tells the operator itself).
     std::function<QString(int unit, const QString& modeWord)> sspaBuildRDMCmdMsg;
-    // SetData of the SSPA object of the unit addressed (mobjCurSSPA), length character included.
-    std::function<QString()> sspaCurSetData;
+    // SetData of the SSPA object of the unit addressed (mobjCurSSPA), length character included;
+    // nothing before that object is known.
+    std::function<std::optional<QString>()> sspaCurSetData;
 
     // Services of the subsystems above the floor, for the code below them; frmMain sets them
     // (WireSubsystemHandlers). Unset, they do nothing and the loaders report success.

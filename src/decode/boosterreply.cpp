@@ -8,8 +8,9 @@
 #include "decode/exchanges.h"
 #include "models/devicetypes.h"
 #include "panels/UnitScreenPanel.h"
+#include "sspa/clsOduSSPA.h"
 #include "sspa/clsSSPA.h"
-#include "sspa/sspaselect.h"
+#include "sspa/selectsspa.h"
 
 #include <QLabel>
 

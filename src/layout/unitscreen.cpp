@@ -21,6 +21,7 @@
 #include "panels/CommPanel.h"
 #include "panels/RcuPanel.h"
 #include "panels/UnitScreenPanel.h"
+#include "sspa/clsOduSSPA.h"
 #include "sspa/clsSSPA.h"
 
 #include <QComboBox>

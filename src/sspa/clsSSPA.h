@@ -1,86 +1,116 @@
 #pragma once
-// TEMPORARY stand-ins for the indoor and outdoor SSPA model objects: they check that their
-// device description file is there, as the main window's load expects, keep what the reply
-// dispatcher hands them, and hold the few members the status decoder reads. Replaced when the
-// SSPA models are built.
+// The indoor (rack) SSPA: its device description, the state decoded from its replies, and the
+// redundancy-mode message the frame builder sends to it. Every decoded reply marks its command
+// answered and raises Update with the command name; windows connect to it directly, so they
+// refresh inside the dispatcher's call.
 
+#include "sspa/clsAuxDevice.h"
+
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
+#include <array>
 #include <cstdint>
-#include <deque>
+#include <optional>
 
 namespace vmc {
 
 class Platform;
 
-class clsSSPABase {
+class clsSSPA : public QObject {
+    Q_OBJECT
 public:
-    clsSSPABase(Platform& p, const QString& fileName);
-    virtual ~clsSSPABase() = default;
-    bool described() const { return described_; }
+    explicit clsSSPA(Platform& p);
+
+    clsAuxDevice dev;  // from DEVIDUSSPA.CFG
+    bool Exist = false;
     int32_t specpower = 0;
-    QString SetData;
-    QString id;  // address of the SSPA that sent the last reply to the object
+    QString id;       // address from the last reply
+    QString SetData;  // payload of the pending set command, length character included
+    QString PartNo;
+    QString SN;
+    QString FirmwareVer;
+    float attn = 0;
+    float AutoAttn = 0;
+    QString RFOutPower;
+    QString RFReflectPower;
+    QString DriverPower;
+    int16_t Temperature1 = 0;
+    int16_t Temperature2 = 0;
+    float RFCurrent1 = 0;
+    float RFCurrent2 = 0;
+    float FanCurrent = 0;
+    float DCVolt = 0;
+    bool RdEnabled = false;
+    int32_t RdSwitchMode = 0;  // 1 automatic switching, 0 manual
+    int32_t RdState = 0;       // 1 online, 0 standby
+    float TempValue = 0;
+    bool MuteOnOff = false;
+    bool SSPAOnOff = false;
+    bool MajorAlarm = false;
+    bool MinorAlarm = false;
+    bool sspaAlarm = false;
+    bool TempAlarm = false;
+    bool Temp1Alarm = false;
+    bool Temp2Alarm = false;
+    bool DCAlarm = false;
+    bool RFOutAlarmEnable = false;
+    bool RFOutPowerAlarm = false;
+    bool RFReflectPowerAlarm = false;
+    bool FanAlarmEnable = false;
+    bool FanAlarm = false;
+    bool CurrentAlarm = false;
+    bool Current1Alarm = false;
+    bool Current2Alarm = false;
+    bool ShutDown = false;
+    bool TempShutDown = false;
+    bool RefShutDown = false;
+    bool TxRelayAlarm = false;
+    bool RdUnitAlarm = false;
+    bool AnyAlarm = false;
+    bool HasAlarm = false;
+    int16_t RunMode = 0;
+    float maxTempValue = 0;
+    float minRFOutPowerValue = 0;
+    float maxRFReflectPowerValue = 0;
+    float shutdownTempValue = 0;
+    float shutdownRecoveryTempValue = 0;
+    float shutdownRFReflectPowerValue = 0;
+    float MaxRFCurrent = 0;
+    float MinRFCurrent = 0;
+    float MaxFanCurrent = 0;
+    float MinFanCurrent = 0;
+    QStringList AttnParam;  // the "TxAttn" list
 
-    // TEMPORARY: the replies ProcessRxData was handed, oldest first (the last kKeptRxData).
-    struct RxData {
-        QString cmdName;
-        QString strData;
-        bool operator==(const RxData&) const = default;
-    };
-    std::deque<RxData> rxData;
-    static constexpr size_t kKeptRxData = 16;
+    // One reply's payload under its command name. An unknown name or a payload that does not
+    // decode is dropped; a word that overflows stops the decoding where it is, without Update.
+    void ProcessRxData(const QString& cmdName, const QString& strData);
+    // "RM4" and the mode's code; "" (after telling the operator) before any status reply.
+    QString BuildRDMCmdMsg(const QString& mode);
+    std::optional<int16_t> GetAlarmCount(int index) const;  // counters 0..6
+    void Initialize(const QString& config);
+    QString GetRedundancyDescr() const;
+    bool IsSSPADetAlarm() const { return FanAlarm || sspaAlarm || RFOutPowerAlarm; }
+    // Status, RF power and attenuation have each been answered once; false also when the
+    // description lacks one of them.
+    bool IsDataReady() const;
+    void ToSimulator();
 
-protected:
-    void keep(const QString& cmdName, const QString& strData);
+signals:
+    void Update(const QString& cmdName);
 
 private:
-    bool described_ = false;
-};
+    bool decode(const QString& cmdName, const clsAuxCommand& c);
+    void decodeStatus(const clsAuxCommand& c);
+    bool decodeRFPower(const clsAuxCommand& c);
+    bool decodeThresholds(const clsAuxCommand& c);
+    static QString FormatSigned(uint8_t flag, float value);
 
-class clsSSPA : public clsSSPABase {
-public:
-    explicit clsSSPA(Platform& p) : clsSSPABase(p, QStringLiteral("DEVIDUSSPA.CFG")) {}
-
-    // Keeps the reply; decodes "GETSTATUS" (six hex bytes) into the members below when the
-    // object has its description. Other names are only kept.
-    void ProcessRxData(const QString& cmdName, const QString& strData);
-
-    // After "GETSTATUS"
-    bool SSPAOnOff = false;
-    bool MuteOnOff = false;
-    bool TempAlarm = false;
-    bool RFOutPowerAlarm = false;
-    bool MajorAlarm = false;
-    bool MinorAlarm = false;
-    bool RdEnabled = false;
-    int32_t RdSwitchMode = 0;  // 1 automatic switching
-    int32_t RdState = 0;       // 1 on line
-};
-
-// One alarm source of the outdoor SSPA.
-class clsOduSSPAEvent {
-public:
-    bool mbEnable = true;   // the SSPA reports the source enabled
-    bool mbAlarm = false;   // the source reports an alarm
-    bool IsAlarm() const { return mbEnable && mbAlarm; }
-};
-
-class clsOduSSPA : public clsSSPABase {
-public:
-    explicit clsOduSSPA(Platform& p) : clsSSPABase(p, QStringLiteral("DEVODUSSPA.CFG")) {}
-
-    // Keeps the reply; decodes nothing yet.
-    void ProcessRxData(const QString& cmdName, const QString& strData);
-
-    // After "GETSTATUS"
-    bool SSPAOnOff = false;
-    bool MajorAlarm = false;
-    bool MinorAlarm = false;
-    clsOduSSPAEvent TempEvent, RFOutEvent, RFCurEvent, DCCurEvent;
-    // After "GETRFPOWER" and "GETADCVALUES"
-    QString RFOutPower;      // RF output power as shown
-    int16_t TempValue = 0;   // degrees Celsius
+    Platform& p_;
+    std::array<int16_t, 7> alarmCounts_{};
+    bool statusRead_ = false;
+    QString config_;
 };
 
 }  // namespace vmc

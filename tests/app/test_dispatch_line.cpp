@@ -1,13 +1,15 @@
 // The whole program from its own start-up on the simulated line, against the unit simulator:
 // every reply it accepts reaches the decoder of its code with the payload the device sent, for
 // a KUKWF unit with a booster, a CKWF unit and a redundant pair behind an RCU; an RCU reply
-// that starts with a lower-case "h" leaves the PC line red.
+// that starts with a lower-case "h" leaves the PC line red; an indoor SSPA's replies reach its
+// model first.
 #include "app/frmMain.h"
 #include "app/modStart.h"
 #include "core/MainState.h"
 #include "core/colors.h"
 #include "core/widgets/Shape.h"
 #include "panels/RcuPanel.h"
+#include "sspa/clsSSPA.h"
 #include "support/RecordingDecoders.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
@@ -112,6 +114,41 @@ TEST_F(DispatchLine, AKukwfUnitAndItsBooster) {
     for (const DecoderCall& c : decoders.calls)
         EXPECT_TRUE(boosterPayloads.contains(c.payload) || c.replyAddress == QLatin1String("001")) << c.payload.toStdString();
     EXPECT_EQ(st().EstablishingLinkDone, 1);
+    EXPECT_TRUE(p.prompts.empty());
+}
+
+TEST_F(DispatchLine, AnIndoorSspaBoosterReachesItsModel) {
+    start(Settings({{23, "\"QZVxxxxxxx-RM\""}}),
+          {.family = QStringLiteral("KUKWF"), .address = "001", .booster = true, .indoorSSPA = true});
+    Context& ctx = s.main()->ctx();
+    clsSSPA* a = ctx.mobjSSPAUnit[0];
+    ASSERT_NE(a, nullptr);
+    QStringList updates;
+    QObject::connect(a, &clsSSPA::Update, [&](const QString& name) { updates << name; });
+    // What the status decoder finds on the model when it gets the booster's status.
+    int statusesSeen = 0, statusesRead = 0;
+    decoders.onCall = [&](Context& c, const DecoderCall& call) {
+        if (call.decoder != QLatin1String("Decode_StatBytes") || call.payload != QLatin1String("7CC4C0C78003")) return;
+        ++statusesSeen;
+        statusesRead += c.mobjCurSSPA == a && a->RdEnabled && a->RdSwitchMode == 1 && a->RdState == 1;
+    };
+    run(60);
+
+    // The simulator's indoor SSPA: on, not muted, no alarm, redundancy on line and automatic.
+    ASSERT_GE(statusesSeen, 1);
+    EXPECT_EQ(statusesRead, statusesSeen);
+    EXPECT_TRUE(a->SSPAOnOff);
+    EXPECT_FALSE(a->MuteOnOff || a->MajorAlarm || a->MinorAlarm);
+    EXPECT_EQ(a->GetRedundancyDescr(), QStringLiteral("Auto switch mode"));
+    EXPECT_EQ(a->id, QStringLiteral("801"));
+    EXPECT_EQ(a->PartNo, QStringLiteral("SIMBOOSTER    "));  // fourteen characters, no 0 byte
+    EXPECT_TRUE(a->IsDataReady());  // status, RF power and attenuation, each read
+    for (const char* name : {"GETSTATUS", "GETRFPOWER", "GETATTN", "GETPARTNO"})
+        EXPECT_TRUE(updates.contains(QLatin1String(name))) << name;
+    // Unit B's model heard nothing; the redundancy message can now be built for Unit A.
+    EXPECT_FALSE(ctx.mobjSSPAUnit[1]->IsDataReady());
+    EXPECT_EQ(ctx.mobjSSPAUnit[1]->id, QString());
+    EXPECT_EQ(ctx.sspaBuildRDMCmdMsg(0, QStringLiteral("MANUAL")), QStringLiteral("RM40100"));
     EXPECT_TRUE(p.prompts.empty());
 }
 

@@ -4,6 +4,8 @@
 #include "app/frmMain.h"
 #include "app/modStart.h"
 #include "core/variant.h"
+#include "sspa/clsOduSSPA.h"
+#include "sspa/clsSSPA.h"
 #include "support/SimPlatform.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,10 @@ QByteArray record(const char* driver, const char* booster, const char* lnb) {
 class Load : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* f : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"}) write(p.programFile(QString::fromLatin1(f)), "");
+        // The data files the program ships with, as in a real program folder.
+        const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
+        for (const char* f : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
+            ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(f)), p.programFile(QLatin1String(f)))) << f;
     }
     void start() { s.Main(); }
     MainState& st() { return s.main()->st(); }
@@ -91,14 +96,46 @@ TEST_F(Load, ADamagedSettingsFileIsReplacedAndTheLoadGoesOn) {
 }
 
 TEST_F(Load, AMissingDescriptionFileIsReportedAndTheLoadGoesOn) {
-    QFile::remove(p.programFile(QStringLiteral("DEVIDUSSPA.CFG")));
+    for (const char* name : {"DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"}) {
+        SCOPED_TRACE(name);
+        SimPlatform q;
+        const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
+        for (const char* f : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
+            if (qstrcmp(f, name) != 0) QFile::copy(bin.filePath(QLatin1String(f)), q.programFile(QLatin1String(f)));
+        modStart m{q};
+        m.Main();
+        // One report for each unit's object, and nothing else.
+        ASSERT_EQ(q.prompts.size(), 2u);
+        for (const auto& pr : q.prompts) {
+            EXPECT_EQ(pr.text, QStringLiteral("Config file [") + q.programFile(QLatin1String(name)) +
+                                   QStringLiteral("] does not exists!"));
+            EXPECT_EQ(pr.icon, MsgIcon::Critical);
+        }
+        EXPECT_TRUE(m.main()->st().mbFormInitialised);
+        EXPECT_TRUE(m.main()->isVisible());
+    }
+}
+
+TEST_F(Load, TheFrameBuilderReachesTheSSPAModelsOfBothUnits) {
     start();
-    int reports = 0;
-    for (const auto& pr : p.prompts)
-        reports += pr.text == QStringLiteral("Config file [") + p.programFile(QStringLiteral("DEVIDUSSPA.CFG")) +
-                                  QStringLiteral("] does not exists!");
-    EXPECT_EQ(reports, 2);  // one for each unit's object
-    EXPECT_TRUE(st().mbFormInitialised);
+    Context& ctx = s.main()->ctx();
+    ASSERT_NE(ctx.mobjSSPAUnit[0], nullptr);
+    ASSERT_NE(ctx.mobjOduSSPAUnit[1], nullptr);
+    EXPECT_EQ(ctx.mobjOduSSPAUnit[0]->FW_Ver, 2);
+    // Unit B's indoor SSPA has read its status, Unit A's has not.
+    ctx.mobjSSPAUnit[1]->ProcessRxData(QStringLiteral("GETSTATUS"), QStringLiteral("FFFFFFFFFFFF"));
+    ASSERT_TRUE(ctx.sspaBuildRDMCmdMsg);
+    EXPECT_EQ(ctx.sspaBuildRDMCmdMsg(1, QStringLiteral("AUTO")), QStringLiteral("RM40101"));
+    EXPECT_TRUE(p.prompts.empty());
+    EXPECT_EQ(ctx.sspaBuildRDMCmdMsg(0, QStringLiteral("AUTO")), QString());
+    ASSERT_EQ(p.prompts.size(), 1u);
+    EXPECT_EQ(p.prompts[0].text, QStringLiteral("Please read status first, operation aborted!"));
+    // Set payloads come from the model of the unit that replied last; none before that.
+    ASSERT_TRUE(ctx.sspaCurSetData);
+    EXPECT_FALSE(ctx.sspaCurSetData().has_value());
+    ctx.mobjSSPAUnit[0]->SetData = QStringLiteral("40000");
+    ctx.mobjCurSSPA = ctx.mobjSSPAUnit[0];
+    EXPECT_EQ(ctx.sspaCurSetData(), QStringLiteral("40000"));
 }
 
 TEST_F(Load, APictureOfTheStartUpScreen) {

@@ -152,7 +152,7 @@ const BoosterCase kBooster[] = {
     {3, "BS", 2, false, "801", "BS", "Read Status Booster", 17, 1},
     {3, "", 2, true, "802", "BS", "Read Status Booster B", 17, 3},
     {3, "BV", 0, false, "801", "BV", "", 17, 4},
-    {3, "BD", 0, false, "801", "BD", "", 23, 5},
+    {3, "BD", 0, false, "801", "BD", "", 15, 5},
     {3, "", 5, false, "801", "BS", "Read Status Booster", 17, 1},
     // Plain booster
     {1, "BS", 2, false, "801", "BS", "Read Status Booster...", 17, 1},

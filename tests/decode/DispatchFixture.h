@@ -1,7 +1,7 @@
 #pragma once
-// The dispatcher on its own: state, both units' SSPA objects (with their description files),
-// the labels and the PC line it writes, a recording RCU display and recorders for every
-// decoder. Replies are made with the program's own frame routines.
+// The dispatcher on its own: state, both units' SSPA models (with the shipped description files)
+// and what they decode, the labels and the PC line it writes, a recording RCU display and
+// recorders for every decoder. Replies are made with the program's own frame routines.
 
 #include "comm/frame.h"
 #include "core/Context.h"
@@ -10,6 +10,7 @@
 #include "decode/dispatcher.h"
 #include "panels/CommPanel.h"
 #include "panels/UnitScreenPanel.h"
+#include "sspa/clsOduSSPA.h"
 #include "sspa/clsSSPA.h"
 #include "support/PollingLine.h"
 #include "support/RecordingDecoders.h"
@@ -17,10 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QStringList>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 
 namespace vmc::test {
@@ -28,18 +32,20 @@ namespace vmc::test {
 class DispatchFixture : public ::testing::Test {
 protected:
     DispatchFixture() {
-        for (const char* name : {"DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"}) {
-            QFile f(p.programFile(QLatin1String(name)));
-            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        }
-        for (size_t i = 0; i < 2; ++i) {
-            indoor[i] = std::make_unique<clsSSPA>(p);
-            outdoor[i] = std::make_unique<clsOduSSPA>(p);
-            ctx.mobjSSPAUnit[i] = indoor[i].get();
-            ctx.mobjOduSSPAUnit[i] = outdoor[i].get();
-        }
+        const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
+        for (const char* name : {"DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
+            EXPECT_TRUE(QFile::copy(bin.filePath(QLatin1String(name)), p.programFile(QLatin1String(name)))) << name;
         ctx.platform = &p;
         ctx.st = &st;
+        for (size_t i = 0; i < 2; ++i) {
+            indoor[i] = std::make_unique<clsSSPA>(p);
+            outdoor[i] = std::make_unique<clsOduSSPA>(ctx);
+            ctx.mobjSSPAUnit[i] = indoor[i].get();
+            ctx.mobjOduSSPAUnit[i] = outdoor[i].get();
+            QObject::connect(indoor[i].get(), &clsSSPA::Update, [this, i](const QString& n) { updates[i] << n; });
+            QObject::connect(outdoor[i].get(), &clsOduSSPA::Update, [this, i](const QString& n) { updates[2 + i] << n; });
+        }
+        EXPECT_TRUE(p.prompts.empty());  // the descriptions read cleanly
         unit.lblBstrRFOut = new QLabel(QStringLiteral("35"), &host);
         unit.lblSSPATemp = new QLabel(&host);
         comm.LinPC_Connection = new Line(&host);
@@ -64,11 +70,25 @@ protected:
     }
     void dispatch(const QByteArray& sent) { ProcessRecvMsg(ctx, sent); }
 
+    // A model's description: the bytes each command last received, as hex pairs.
+    static std::map<QString, QString> received(const clsAuxDevice& dev) {
+        std::map<QString, QString> out;
+        if (!dev.CmdList) return out;
+        for (const auto& c : *dev.CmdList) {
+            QString hex;
+            for (uint8_t b : c->GetRxDataArray()) hex += QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
+            out[c->Name] = hex;
+        }
+        return out;
+    }
+
     SimPlatform p;
     MainState st;
     Context ctx;
     std::array<std::unique_ptr<clsSSPA>, 2> indoor;
     std::array<std::unique_ptr<clsOduSSPA>, 2> outdoor;
+    // The names each model raised Update with: indoor A, indoor B, outdoor A, outdoor B.
+    std::array<QStringList, 4> updates;
     QWidget host;
     UnitScreenPanel unit;
     CommPanel comm;

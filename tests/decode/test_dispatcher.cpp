@@ -11,8 +11,10 @@ using namespace vmc::test;
 
 namespace {
 
-enum class Obj { None, IndoorA, IndoorB, OutdoorA, OutdoorB };
+enum class Obj { None, IndoorA, IndoorB, OutdoorA, OutdoorB };  // in the order of `updates`
 enum class Check { Good, BadSum, OtherCode };
+// What the chosen model does with the reply it is handed.
+enum class Took { Decoded, Refused };
 
 struct Route {
     const char* family;
@@ -29,6 +31,10 @@ struct Route {
     const char* address = nullptr;  // F_strReply_Address_ID afterwards (null: left as "old")
     Obj object = Obj::None;         // the object selected, its id the replying address
     const char* rxCommand = nullptr;  // what that object was handed the payload as
+    // Decoded: Update with rxCommand, whose command then holds the payload. Refused: no Update
+    // (a command of that name may keep the pairs before the fault). Either way no other
+    // command's bytes move.
+    Took took = Took::Decoded;
 };
 
 void PrintTo(const Route& r, std::ostream* os) {
@@ -103,7 +109,9 @@ const Route kRoutes[] = {
     // Indoor SSPAs: the object of the unit reads the reply first.
     {"KUKWF", 2, "801", "BS", "7CC4C0C78003", false, Check::Good, false, "", "Decode_StatBytes", "801", Obj::IndoorA, "GETSTATUS"},
     {"KUKWF", 2, "801", "RH", "00", false, Check::Good, false, "", nullptr, "801", Obj::IndoorA, "GETALARMCOUNT"},
-    {"KUKWF", 2, "801", "RA", "0000FFF6", false, Check::Good, false, "", "Decode_BstAttnBytes", "801", Obj::IndoorA, "GETATTN"},
+    // The model stops at the word FFF6 (it overflows), the decoder after it still gets it.
+    {"KUKWF", 2, "801", "RA", "0000FFF6", false, Check::Good, false, "", "Decode_BstAttnBytes", "801", Obj::IndoorA, "GETATTN", Took::Refused},
+    {"KUKWF", 2, "801", "RA", "0000007B", false, Check::Good, false, "", "Decode_BstAttnBytes", "801", Obj::IndoorA, "GETATTN"},
     {"KUKWF", 2, "801", "BV", "303132", false, Check::Good, false, "", "Decode_FirmBytes", "801", Obj::IndoorA, "GETVERSION"},
     {"KUKWF", 2, "801", "RF", "00", false, Check::Good, false, "", "DecodeBoosterPowerReply", "801", Obj::IndoorA, "GETRFPOWER"},
     {"KUKWF", 2, "801", "BD", "5A", false, Check::Good, false, "", "Decode_IndoorSSPAADCValues", "801", Obj::IndoorA, "GETADCVALUES"},
@@ -115,6 +123,8 @@ const Route kRoutes[] = {
     {"KUKWF", 2, "801", "BS", "7CC4C0C78003", false, Check::Good, true, "", "Decode_StatBytes", "801", Obj::IndoorA, "GETSTATUS"},
     {"KUKWF", 2, "802", "BS", "7CC4C0C78003", false, Check::Good, false, "", "Decode_StatBytes", "802", Obj::IndoorA, "GETSTATUS"},
     {"KUKWF", 2, "801", "BS", "", false, Check::Good, false, "", nullptr, "801"},
+    // Lower case is no payload a model takes; the decoder gets it all the same.
+    {"KUKWF", 2, "801", "BS", "7cc4c0c78003", false, Check::Good, false, "", "Decode_StatBytes", "801", Obj::IndoorA, "GETSTATUS", Took::Refused},
     // Outdoor SSPAs
     {"KUKWF", 3, "801", "BS", "0080", false, Check::Good, false, "", "Decode_StatBytes", "801", Obj::OutdoorA, "GETSTATUS"},
     {"KUKWF", 3, "801", "RH", "00", false, Check::Good, false, "", nullptr, "801", Obj::OutdoorA, nullptr},
@@ -124,7 +134,8 @@ const Route kRoutes[] = {
     {"KUKWF", 3, "801", "BD", "5A", false, Check::Good, false, "", nullptr, "801", Obj::OutdoorA, "GETADCVALUES"},
     {"KUKWF", 3, "801", "BT", "41", false, Check::Good, false, "", nullptr, "801", Obj::OutdoorA, "GETPARTNO"},
     {"KUKWF", 3, "801", "BL", "41", false, Check::Good, false, "", nullptr, "801", Obj::OutdoorA, "GETSERIALNO"},
-    {"KUKWF", 3, "801", "RO", "41", false, Check::Good, false, "", nullptr, "801", Obj::OutdoorA, "GETALARMTHRESH"},
+    // A name the outdoor description lacks: nothing is stored or decoded, GETTHRESH included.
+    {"KUKWF", 3, "801", "RO", "41", false, Check::Good, false, "", nullptr, "801", Obj::OutdoorA, "GETALARMTHRESH", Took::Refused},
     {"KUKWF", 3, "802", "RF", "00", true, Check::Good, true, "", nullptr, "802", Obj::OutdoorB, "GETRFPOWER"},
 };
 
@@ -147,6 +158,8 @@ TEST_P(Routing, EachReplyReachesItsDecoderWithItsPayload) {
     if (r.check == Check::OtherCode) code = code == "AF" ? "AS" : "AF";
     st.mstrRxMsg = replyFrom(from, code, r.data);
     if (r.check == Check::BadSum) st.mstrRxMsg[st.mstrRxMsg.size() - 2] = st.mstrRxMsg.endsWith("0\r") ? '1' : '0';
+    const std::array<std::map<QString, QString>, 4> before{received(indoor[0]->dev), received(indoor[1]->dev),
+                                                           received(outdoor[0]->dev), received(outdoor[1]->dev)};
 
     dispatch(sent);
 
@@ -160,57 +173,91 @@ TEST_P(Routing, EachReplyReachesItsDecoderWithItsPayload) {
     EXPECT_FALSE(st.mbReplyAddressOnly);
     EXPECT_EQ(st.C_blnPresent_ProcName.toString(), QStringLiteral("ProcessRecvMsg"));
 
-    // The SSPA object of the replying unit, with its address, and what it was handed.
-    clsSSPABase* chosen = nullptr;
-    switch (r.object) {
-    case Obj::None: break;
-    case Obj::IndoorA: chosen = indoor[0].get(); break;
-    case Obj::IndoorB: chosen = indoor[1].get(); break;
-    case Obj::OutdoorA: chosen = outdoor[0].get(); break;
-    case Obj::OutdoorB: chosen = outdoor[1].get(); break;
-    }
+    // The SSPA model of the replying unit, with its address, and what it made of the payload.
+    struct Model {
+        const void* object;
+        const QString& id;
+        const clsAuxDevice& dev;
+    };
+    const Model models[] = {{indoor[0].get(), indoor[0]->id, indoor[0]->dev},
+                            {indoor[1].get(), indoor[1]->id, indoor[1]->dev},
+                            {outdoor[0].get(), outdoor[0]->id, outdoor[0]->dev},
+                            {outdoor[1].get(), outdoor[1]->id, outdoor[1]->dev}};
+    const void* chosen = r.object == Obj::None ? nullptr : models[static_cast<int>(r.object) - 1].object;
     const bool isIndoor = r.object == Obj::IndoorA || r.object == Obj::IndoorB;
-    EXPECT_EQ(static_cast<clsSSPABase*>(ctx.mobjCurSSPA), isIndoor ? chosen : nullptr);
-    EXPECT_EQ(static_cast<clsSSPABase*>(ctx.mobjCurOduSSPA), chosen && !isIndoor ? chosen : nullptr);
-    for (const clsSSPABase* o : {static_cast<clsSSPABase*>(indoor[0].get()), static_cast<clsSSPABase*>(indoor[1].get()),
-                                 static_cast<clsSSPABase*>(outdoor[0].get()), static_cast<clsSSPABase*>(outdoor[1].get())}) {
-        SCOPED_TRACE(o == chosen ? "the chosen object" : "another object");
-        EXPECT_EQ(o->id, o == chosen ? QLatin1String(r.dest) : QString());
-        std::deque<clsSSPABase::RxData> handed;
-        if (o == chosen && r.rxCommand) handed.push_back({QLatin1String(r.rxCommand), QLatin1String(r.data)});
-        EXPECT_EQ(o->rxData, handed);
+    EXPECT_EQ(static_cast<const void*>(ctx.mobjCurSSPA), isIndoor ? chosen : nullptr);
+    EXPECT_EQ(static_cast<const void*>(ctx.mobjCurOduSSPA), chosen && !isIndoor ? chosen : nullptr);
+    for (size_t i = 0; i < 4; ++i) {
+        const Model& m = models[i];
+        const bool handed = m.object == chosen && r.rxCommand;
+        SCOPED_TRACE(m.object == chosen ? "the chosen model" : "another model");
+        EXPECT_EQ(m.id, m.object == chosen ? QLatin1String(r.dest) : QString());
+        EXPECT_EQ(updates[i], handed && r.took == Took::Decoded ? QStringList{QLatin1String(r.rxCommand)} : QStringList{});
+        const auto after = received(m.dev);
+        if (handed && r.took == Took::Decoded) {
+            EXPECT_TRUE(after.count(QLatin1String(r.rxCommand)));
+        }
+        for (const auto& [name, bytes] : before[i]) {
+            const bool taken = handed && name == QLatin1String(r.rxCommand);
+            if (taken && r.took == Took::Decoded) {
+                EXPECT_TRUE(after.at(name).startsWith(QLatin1String(r.data))) << name.toStdString();
+            } else if (!taken) {
+                EXPECT_EQ(after.at(name), bytes) << name.toStdString();
+            }
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, Routing, ::testing::ValuesIn(kRoutes));
 
-TEST_F(DispatchFixture, TheSspaObjectReadsTheStatusBeforeTheStatusDecoder) {
+TEST_F(DispatchFixture, TheSspaModelReadsTheStatusBeforeTheStatusDecoder) {
     st.mbSSPAProtocolMode = true;
     st.menBoosterModel = 2;
     st.Dest_Address_ID = QStringLiteral("801");
-    size_t handedBefore = 0;
-    decoders.onCall = [&](Context& c, const DecoderCall&) { handedBefore = c.mobjCurSSPA ? c.mobjCurSSPA->rxData.size() : 0; };
+    // What the status decoder would find on the model when it runs.
+    QStringList updatedBefore;
+    bool rcfBefore = false;
+    decoders.onCall = [&](Context& c, const DecoderCall&) {
+        updatedBefore = updates[0];
+        rcfBefore = c.mobjCurSSPA && c.mobjCurSSPA->RdEnabled && c.mobjCurSSPA->RdSwitchMode == 1;
+    };
     st.mstrRxMsg = replyFrom("801", "BS", "7CC4C0C78003");
     dispatch(frameTo("801", "BS"));
-    EXPECT_EQ(handedBefore, 1u);
-    EXPECT_TRUE(indoor[0]->RdEnabled);  // the stand-in decodes the status
+    ASSERT_EQ(decoders.calls.size(), 1u);
+    EXPECT_EQ(updatedBefore, QStringList{QStringLiteral("GETSTATUS")});
+    EXPECT_TRUE(rcfBefore);
+    EXPECT_TRUE(indoor[0]->SSPAOnOff);
+    EXPECT_EQ(indoor[0]->RdState, 1);
 }
 
-TEST_F(DispatchFixture, TheOutdoorSspaShowsItsPowerAndTemperature) {
+TEST_F(DispatchFixture, TheOutdoorSspaShowsThePowerAndTemperatureItsModelDecoded) {
     st.mbSSPAProtocolMode = true;
     st.menBoosterModel = 3;
     st.Dest_Address_ID = QStringLiteral("801");
-    outdoor[0]->RFOutPower = QStringLiteral("42.0");
-    outdoor[0]->TempValue = -5;
-    st.mstrRxMsg = replyFrom("801", "BD", "5A");
-    dispatch(frameTo("801", "BD"));
-    EXPECT_EQ(unit.lblSSPATemp->text(), QStringLiteral("-5"));
-    EXPECT_EQ(unit.lblBstrRFOut->text(), QStringLiteral("35"));  // "BD": the temperature only
-    outdoor[0]->TempValue = 41;
-    st.mstrRxMsg = replyFrom("801", "RF", "00");
-    dispatch(frameTo("801", "RF"));
-    EXPECT_EQ(unit.lblBstrRFOut->text(), QStringLiteral("42.0"));
+    auto reply = [&](const QByteArray& code, const char* data) {
+        st.mstrRxMsg = replyFrom("801", code, data);
+        dispatch(frameTo("801", code));
+    };
+    // First generation: "BD" carries the temperature (ADC count 100 is 26.03 degrees), and
+    // writes the temperature only.
+    reply("BV", "323030");
+    ASSERT_EQ(outdoor[0]->FW_Ver, 0);
+    reply("BD", "64");
+    EXPECT_EQ(outdoor[0]->TempValue, 26);
+    EXPECT_EQ(unit.lblSSPATemp->text(), QStringLiteral("26"));
+    EXPECT_EQ(unit.lblBstrRFOut->text(), QStringLiteral("35"));
+    // A later generation: "RF" carries power and temperatures and writes both labels.
+    reply("BV", "333130");
+    ASSERT_EQ(outdoor[0]->FW_Ver, 2);
+    reply("RF", "012A2900");
+    EXPECT_EQ(unit.lblBstrRFOut->text(), QStringLiteral(">42.0"));
     EXPECT_EQ(unit.lblSSPATemp->text(), QStringLiteral("41"));
+    // A reply the model drops leaves its last values on the labels.
+    reply("RF", "012A290");
+    reply("RF", "0X2A2900");
+    EXPECT_EQ(unit.lblBstrRFOut->text(), QStringLiteral(">42.0"));
+    EXPECT_EQ(unit.lblSSPATemp->text(), QStringLiteral("41"));
+    EXPECT_EQ(updates[2], (QStringList{"GETVERSION", "GETADCVALUES", "GETVERSION", "GETRFPOWER"}));
 }
 
 TEST_F(DispatchFixture, AThrowingDecoderStopsNeitherTheDispatchNorTheNextReply) {

@@ -10,6 +10,7 @@
 #include "core/widgets/Designer.h"
 #include "models/devicetypes.h"
 #include "panels/CommPanel.h"
+#include "sspa/clsOduSSPA.h"
 #include "sspa/clsSSPA.h"
 
 #include <QAction>
@@ -83,7 +84,7 @@ TEST_F(Screen, TitlesWithoutAUnitOfTheirOwn) {
 
 TEST_F(Screen, TheSSPAObjectsOfTheBoosterKindGetTheirLayoutClass) {
     clsSSPA a{p}, b{p};
-    clsOduSSPA oa{p}, ob{p};
+    clsOduSSPA oa{ctx()}, ob{ctx()};
     ctx().mobjSSPAUnit = {&a, &b};
     ctx().mobjOduSSPAUnit = {&oa, &ob};
     family("None", "None");

@@ -448,7 +448,7 @@ QByteArray UnitSimulator::boosterData(const QByteArray& code, const QByteArray& 
     }
     if (code == "BS") return fit("0080", n);  // output on, no alarm
     if (code == "BV") return fit("00" + QByteArray("012").toHex().toUpper(), n);
-    if (code == "BD") return fit("64" + hex2(temperature_), n);
+    if (code == "BD") return fit("64" + hex2(temperature_), o_.boosterAdcChars > 0 ? o_.boosterAdcChars : n);
     if (code == "BT" || code == "BL") return fit(hexText("SIMBOOSTER", 14), n);
     return fit("0100", n);
 }

@@ -65,6 +65,7 @@ public:
         QByteArray address = "001";
         bool booster = false;
         bool indoorSSPA = false;     // the booster is an indoor rack SSPA (its status has six bytes)
+        int boosterAdcChars = 0;     // data characters of the booster's "BD" answer; 0: the usual 10
         bool rcu = false;
         const char* unitB = "";      // address of the pair's second unit behind the RCU, if any
         double replyDelay = 0.02;    // a unit's usual turnaround
