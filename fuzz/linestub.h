@@ -105,6 +105,19 @@ private:
     qsizetype delivered_ = 0;
 };
 
+// A timer that never fires, for the panels a target builds.
+class StubTimer final : public Timer {
+public:
+    void setInterval(int ms) override { interval_ = ms; }
+    int interval() const override { return interval_; }
+    void setEnabled(bool on) override { enabled_ = on; }
+    bool enabled() const override { return enabled_; }
+
+private:
+    int interval_ = 0;
+    bool enabled_ = false;
+};
+
 class StubPlatform final : public Platform {
 public:
     // `start`: seconds since midnight when the line is made (just before midnight tests the
@@ -129,7 +142,7 @@ public:
         clock_ = std::min(clock_ + std::max(0.0, maxSeconds), std::max(clock_, port_.nextAt()));
     }
     void sleep(double seconds) override { clock_ += std::max(0.0, seconds); }
-    std::unique_ptr<Timer> createTimer() override { return nullptr; }
+    std::unique_ptr<Timer> createTimer() override { return std::make_unique<StubTimer>(); }
     SerialPort& serialPort() override { return port_; }
     MsgResult msgBox(const QString&, MsgButtons, MsgIcon, const QString&) override { return MsgResult::OK; }
     QString inputBox(const QString&, const QString&, const QString& d) override { return d; }

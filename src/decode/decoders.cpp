@@ -1,5 +1,7 @@
 #include "decode/decoders.h"
 
+#include "status/statbytes.h"
+
 namespace vmc {
 
 const std::array<DecoderEntry, kDecoderCount>& DecoderEntries() {
@@ -29,8 +31,8 @@ const std::array<DecoderEntry, kDecoderCount>& DecoderEntries() {
 
 DecoderTable BuiltDecoders() {
     DecoderTable t;
-    // Each decoder's entry goes here as it is built, e.g.
-    //   t.Decode_FreqBytes = [](Context& ctx, const QString& payload) { Decode_FreqBytes(ctx, payload); };
+    // Each decoder's entry goes here as it is built.
+    t.Decode_StatBytes = Decode_StatBytes;
     return t;
 }
 

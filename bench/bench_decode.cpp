@@ -1,0 +1,104 @@
+// Processor time of one status reply, from the dispatcher through the status decoder with every
+// step built so far, on the main window's real panels (offscreen): a KUKWF unit's "AS" reply
+// and the CKWF line's binary status. "cycle_ppm" is that time in millionths of the 2.3-s poll
+// cycle (2000 ms between polls and the 300-ms exchange) in which one such reply arrives.
+#include "comm/frame.h"
+#include "core/Context.h"
+#include "core/MainState.h"
+#include "core/utility.h"
+#include "decode/dispatcher.h"
+#include "panels/MainPanels.h"
+#include "platform/QtPlatform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <ctime>
+
+namespace {
+
+using namespace vmc;
+
+constexpr double kPollCycleSeconds = 2.3;
+
+struct Window {
+    Window() : p(folder.path()) {
+        InitBitMasks();
+        ctx.platform = &p;
+        ctx.st = &st;
+        BuildMainPanels(panels, &form, p, ctx);
+        st.mstrLogFilePath = p.programFile(QStringLiteral("Logfile.txt"));
+        st.Source_Address_ID = QStringLiteral("999");
+        st.mnFirstPollIndex.fill(1);
+        st.mnLastPollIndex.fill(8);
+    }
+    QTemporaryDir folder;
+    QtPlatform p;
+    MainState st;
+    Context ctx;
+    QWidget form;
+    MainPanels panels;
+};
+
+double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// The processor time of one reply in millionths of the poll cycle.
+void CycleShare(benchmark::State& state, double cpuSeconds) {
+    if (state.iterations() > 0)
+        state.counters["cycle_ppm"] = cpuSeconds / double(state.iterations()) / kPollCycleSeconds * 1e6;
+}
+
+void KukwfStatusReply(benchmark::State& state) {
+    Window w;
+    w.st.mstrDeviceProtocolType = QStringLiteral("KUKWF");
+    w.st.Dest_Address_ID = QStringLiteral("001");
+    const QByteArray sent = FinishFrame(w.st, "999001AS\r");
+    const QByteArray body = "001999AS" + QByteArray(1, char('0' + 18)) + "00000000007C803228";
+    const QByteArray reply = "G" + body + chksummer(body + '\r') + '\r';
+    const double cpu0 = ThreadCpuSeconds();
+    for (auto _ : state) {
+        w.st.mstrRxMsg = reply;
+        ProcessRecvMsg(w.ctx, sent);
+    }
+    if (w.st.C_blnPresent_ProcName.toString() != QStringLiteral("Decode_StatBytes: 00000000007C803228"))
+        state.SkipWithError("the status was not decoded");
+    CycleShare(state, ThreadCpuSeconds() - cpu0);
+}
+
+void CkwfStatusReply(benchmark::State& state) {
+    Window w;
+    MainState& st = w.st;
+    st.mstrDeviceProtocolType = QStringLiteral("CKWF");
+    st.Dest_Address_ID = QStringLiteral("A");
+    st.F_strODU_A_Addr = QStringLiteral("A");
+    // The shipped QTW5718004 record.
+    st.TxFreq_ForChannlZero = 431;
+    st.F_varTx_Freq_Start = 6725;
+    st.F_varTx_Step_Size = 5;
+    st.RxFreqBand = 1;
+    st.F_varRx_Freq_Start[1] = 4500;
+    st.F_varRx_Step_Size[1] = 5;
+    st.UC_Gain_Stop = 31;
+    st.DC_Gain_Stop = 31;
+    const QByteArray sent;  // the binary status is framed by itself
+    const QByteArray reply("S\x7E\x2D\x06\x02\x08\x04\x00" "A", 9);
+    const double cpu0 = ThreadCpuSeconds();
+    for (auto _ : state) {
+        st.mabRxBytes = reply;
+        ProcessRecvMsg(w.ctx, sent);
+    }
+    if (w.panels.unit.txtbxTxFreq->text() != QStringLiteral("6850")) state.SkipWithError("the status was not decoded");
+    CycleShare(state, ThreadCpuSeconds() - cpu0);
+}
+
+}  // namespace
+
+BENCHMARK(KukwfStatusReply)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CkwfStatusReply)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,134 @@
+// Arbitrary status replies into the status decoder under arbitrary family, sub-type, screen and
+// booster state: hex payloads, CKWF byte buffers with their index arguments, booster payloads.
+// The presentation steps run as built. It must not read outside a text or buffer or throw; the
+// steps must be handed flags of -1, 0 or 1 (the SSPA-on and DC flags never -1), bits of 0 or 1
+// with element 8 at 0, and for a booster reply no flag set before the booster's step.
+//
+// Input: byte 0 the family (bits 0-3), booster reply (bit 4), RCU screen (bit 5), LNB with M&C
+// (bit 6), booster with M&C (bit 7); byte 1 the sub-type (bits 0-2), booster kind (bits 3-4),
+// the unit addressed (bits 5-7); byte 2 the receive band (bits 0-2), the RCU's receive paths
+// of A and B OK (bits 3, 4), a plan given as texts (bit 5), the argument as an index pair of
+// bytes 4 and 5 (bit 7, else bit 6: given as text); byte 3 the argument's length; then the
+// argument text, then the byte buffer.
+#include "core/Context.h"
+#include "core/MainState.h"
+#include "core/utility.h"
+#include "linestub.h"
+#include "panels/UnitScreenPanel.h"
+#include "status/statbytes.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+using namespace vmc;
+
+namespace {
+
+struct Screen {
+    Screen() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "fuzz_statbytes";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QApplication>(argc, argv);
+        InitBitMasks();
+        host = std::make_unique<QWidget>();
+        BuildUnitScreenPanel(unit, host.get(), platform);
+    }
+    std::unique_ptr<QApplication> app;
+    fuzz::StubPlatform platform{36000};
+    std::unique_ptr<QWidget> host;
+    UnitScreenPanel unit;
+};
+
+const char* const kFamilies[] = {"KUKWF", "ECKWF", "JUV", "BUC", "GOF", "RUX", "CKWF", "FCKWF",
+                                 "None", "VEK1585", "kukwf", ""};
+const char* const kSubTypes[] = {"", "ECKWF", "XKWF", "ECJUV", "XJUV"};
+const char* const kAddresses[] = {"001", "002", "A", "B", "801", "", "00", "0010"};
+
+void CheckRecord(const StatusRecord& r, bool boosterBeforeItsStep) {
+    const int16_t flags[] = {r.blnDetectorAlarm, r.blnSSPAOn,       r.blnSSPAOK,       r.blnUCOK,
+                             r.blnDCOK,          r.blnDCAgileSynOK, r.blnUCAgileSynOK, r.blnFixedSynOK,
+                             r.blnBUCOK,         r.blnDCSynOK,      r.blnUCSynOK,      r.blnTxLevelAlarm,
+                             r.blnTxLevelMasked, r.blnLNAAlarm,     r.blnLNBAlarm,     r.blnRxAlarm};
+    for (int16_t f : flags) {
+        if (f < -1 || f > 1) std::abort();
+        if (boosterBeforeItsStep && f != 0) std::abort();
+    }
+    if (r.blnSSPAOn < 0 || r.blnDCOK < 0) std::abort();
+    for (const StatusBits* b : {&r.aintBits1, &r.aintBits2, &r.aintBits3, &r.aintBits4, &r.aintBits5, &r.aintBits6,
+                                &r.aintBits7, &r.aintBits10, &r.aintBits11, &r.aintBits12, &r.aintBits13}) {
+        if (b->size() != 9 || (*b)[8] != 0) std::abort();
+        for (int16_t bit : *b)
+            if (bit != 0 && bit != 1) std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 4) return 0;
+    static Screen screen;
+    const uint8_t a = data[0], b = data[1], c = data[2];
+    const size_t argLength = std::min<size_t>(data[3], size - 4);
+    QString arg = QString::fromLatin1(reinterpret_cast<const char*>(data + 4), qsizetype(argLength));
+    const QByteArray buffer(reinterpret_cast<const char*>(data + 4 + argLength), qsizetype(size - 4 - argLength));
+    if ((c & 0x80) && size >= 6) arg = QString::number(int8_t(data[4])) + QLatin1Char('-') + QString::number(data[5]);
+
+    MainState st;
+    st.mstrDeviceProtocolType = QLatin1String(kFamilies[(a & 15) % 12]);
+    st.mbSSPAProtocolMode = a & 0x10;
+    st.mbRCUScreenShown = a & 0x20;
+    st.F_blnLNBWithMC = a & 0x40;
+    st.F_blnBoosterWithMC = a & 0x80;
+    st.F_subDeviceProtocolType = QLatin1String(kSubTypes[(b & 7) % 5]);
+    st.menBoosterModel = (b >> 3) & 3;
+    st.Dest_Address_ID = QLatin1String(kAddresses[b >> 5]);
+    st.F_strODU_A_Addr = st.mstrDeviceProtocolType == QLatin1String("CKWF") ? QStringLiteral("A") : QStringLiteral("001");
+    st.RxFreqBand = int(c & 7) - 1;
+    st.mbRCU_RxA_OK = c & 8;
+    st.mbRCU_RxB_OK = c & 16;
+    if (c & 0x20) {
+        st.F_varTx_Freq_Start = QStringLiteral("6725");
+        st.F_varTx_Step_Size = QStringLiteral(" 5 ");
+        st.UC_Gain_Stop = QStringLiteral("x31");
+        st.DC_Gain_Stop = QStringLiteral("");
+    } else {
+        st.F_varTx_Freq_Start = 6725;
+        st.F_varTx_Step_Size = 5;
+        st.UC_Gain_Stop = 31;
+        st.DC_Gain_Stop = 31;
+    }
+    st.TxFreq_ForChannlZero = 431;
+    for (size_t i = 1; i <= 4; ++i) {
+        st.F_varRx_Freq_Start[i] = 4500;
+        st.F_varRx_Step_Size[i] = 2.5;
+    }
+    st.mabRxBytes = buffer;
+
+    Context ctx;
+    ctx.platform = &screen.platform;
+    ctx.st = &st;
+    ctx.unit = &screen.unit;
+
+    const StatusStepTable built = StatusSteps();
+    const bool booster = st.mbSSPAProtocolMode;
+    bool first = true;
+    for (const StatusStepEntry& e : StatusStepEntries()) {
+        const StatusStep real = built.*e.entry;
+        StatusSteps().*e.entry = [&, real](Context& x, StatusRecord& r) {
+            CheckRecord(r, booster && first);
+            first = false;
+            if (r.strDeviceType != st.mstrDeviceProtocolType || r.StatBytes != arg) std::abort();
+            if (real) real(x, r);
+        };
+    }
+    Decode_StatBytes(ctx, arg);
+    StatusSteps() = built;
+    if (first) std::abort();  // every reply reaches a step
+    return 0;
+}

@@ -1,0 +1,168 @@
+#include "status/statbytes.h"
+
+#include "core/Context.h"
+#include "core/MainState.h"
+#include "core/text.h"
+#include "core/utility.h"
+#include "models/devicetypes.h"
+
+namespace vmc {
+
+namespace {
+
+using T = StatusStepTable;
+
+bool TypeIsOneOf(const QString& type, std::initializer_list<const QString*> types) {
+    for (const QString* t : types)
+        if (type == *t) return true;
+    return false;
+}
+
+void Run(Context& ctx, StatusRecord& r, StatusStep StatusStepTable::*step) {
+    const StatusStep& s = StatusSteps().*step;
+    if (!s) return;
+    try {
+        s(ctx, r);
+    } catch (...) {
+    }
+}
+
+// The flags of a unit reply before its family step: converters and SSPA OK, agile and fixed
+// synthesizers not OK, no alarms.
+void SetOduDefaults(StatusRecord& r) {
+    r.blnDetectorAlarm = 0;
+    r.blnSSPAOn = 1;
+    r.blnSSPAOK = 1;
+    r.blnUCOK = 1;
+    r.blnDCOK = 1;
+    r.blnDCAgileSynOK = 0;
+    r.blnUCAgileSynOK = 0;
+    r.blnFixedSynOK = 0;
+    r.blnBUCOK = 1;
+    r.blnDCSynOK = 1;
+    r.blnUCSynOK = 1;
+    r.blnTxLevelAlarm = 0;
+    r.blnTxLevelMasked = 0;
+    r.blnLNAAlarm = 0;
+    r.blnLNBAlarm = 0;
+    r.blnRxAlarm = 0;
+}
+
+void RunFamilyStep(Context& ctx, StatusRecord& r) {
+    namespace D = DeviceType;
+    const QString& t = r.strDeviceType;
+    if (t == D::KUKWF || t == D::ECKWF) KukwfGroupStatus(ctx, r);
+    else if (t == D::JUV) JuvStatus(ctx, r);
+    else if (t == D::BUC) BucStatus(ctx, r);
+    else if (t == D::GOF) GofStatus(ctx, r);
+    else if (t == D::RUX) RuxStatus(ctx, r);
+    else if (t == D::CKWF) CkwfStatus(ctx, r);
+    else if (t == D::FCKWF) FckwfStatus(ctx, r);
+}
+
+void UnitReplySteps(Context& ctx, StatusRecord& r) {
+    namespace D = DeviceType;
+    const MainState& st = *ctx.st;
+    const QString& t = r.strDeviceType;
+    Run(ctx, r, &T::ShowStatusAttenuation);
+    Run(ctx, r, &T::ShowDetectorWarning);
+    if (!st.F_blnBoosterWithMC && st.menBoosterModel != BoosterIndoorRackSSPA) Run(ctx, r, &T::ShowSSPAState);
+    if (TypeIsOneOf(t, {&D::KUKWF, &D::FCKWF, &D::ECKWF, &D::JUV, &D::BUC, &D::GOF})) {
+        Run(ctx, r, &T::ShowFrequencyReference);
+        Run(ctx, r, &T::ShowAgileSynthAlarms);
+        Run(ctx, r, &T::ShowTxLevelAlarm);
+    } else {
+        Run(ctx, r, &T::ShowCKWFFanAndControl);  // acts for "CKWF" only
+    }
+    if (t != D::JUV) Run(ctx, r, &T::ShowConverterAlarms);
+    Run(ctx, r, &T::ShowSynthesizerStatus);
+    Run(ctx, r, &T::ShowBlockDiagramLines);
+    if (st.mbRCUScreenShown) Run(ctx, r, &T::FindReplyUnit);
+    Run(ctx, r, &T::UpdateDownlinkAlarm);
+    if (st.mbRCUScreenShown) Run(ctx, r, &T::ShowUnitLabelColor);
+}
+
+// The booster steps set the two SSPA flags; a booster has no downlink.
+void BoosterReplySteps(Context& ctx, StatusRecord& r) {
+    const MainState& st = *ctx.st;
+    if (st.menBoosterModel == BoosterIndoorRackSSPA) Run(ctx, r, &T::ShowIndoorSSPAStatus);
+    else if (st.menBoosterModel == BoosterOutdoorSSPA) Run(ctx, r, &T::ShowOduSSPAStatus);
+    else Run(ctx, r, &T::ShowBoosterStatus);
+    if (st.menBoosterModel != BoosterIndoorRackSSPA) Run(ctx, r, &T::ShowSSPAState);
+    Run(ctx, r, &T::ShowBlockDiagramLines);
+    if (st.mbRCUScreenShown) {
+        Run(ctx, r, &T::FindReplyUnit);
+        Run(ctx, r, &T::ShowUnitLabelColor);
+    }
+}
+
+}  // namespace
+
+const std::array<StatusStepEntry, kStatusStepCount>& StatusStepEntries() {
+    static const std::array<StatusStepEntry, kStatusStepCount> entries{{
+        {"ShowStatusAttenuation", &T::ShowStatusAttenuation},
+        {"ShowDetectorWarning", &T::ShowDetectorWarning},
+        {"ShowSSPAState", &T::ShowSSPAState},
+        {"ShowCKWFFanAndControl", &T::ShowCKWFFanAndControl},
+        {"ShowFrequencyReference", &T::ShowFrequencyReference},
+        {"ShowAgileSynthAlarms", &T::ShowAgileSynthAlarms},
+        {"ShowTxLevelAlarm", &T::ShowTxLevelAlarm},
+        {"ShowConverterAlarms", &T::ShowConverterAlarms},
+        {"ShowSynthesizerStatus", &T::ShowSynthesizerStatus},
+        {"ShowIndoorSSPAStatus", &T::ShowIndoorSSPAStatus},
+        {"ShowOduSSPAStatus", &T::ShowOduSSPAStatus},
+        {"ShowBoosterStatus", &T::ShowBoosterStatus},
+        {"ShowBlockDiagramLines", &T::ShowBlockDiagramLines},
+        {"FindReplyUnit", &T::FindReplyUnit},
+        {"UpdateDownlinkAlarm", &T::UpdateDownlinkAlarm},
+        {"ShowUnitLabelColor", &T::ShowUnitLabelColor},
+    }};
+    return entries;
+}
+
+StatusStepTable BuiltStatusSteps() {
+    StatusStepTable t;
+    // Each step's entry goes here as it is built, e.g.
+    //   t.ShowStatusAttenuation = ShowStatusAttenuation;
+    return t;
+}
+
+StatusStepTable& StatusSteps() {
+    static StatusStepTable table = BuiltStatusSteps();
+    return table;
+}
+
+uint8_t StatusField(const QString& payload, qsizetype n) { return HexByteAt(payload, n).value_or(0); }
+
+StatValue QuarterDb(uint8_t field) { return StatValue::Text(NumText(field / 4.0)); }
+
+StatusBits SplitBits(Context& ctx, int16_t value) {
+    StatusBits bits = NoBits();
+    utilByteToBit(*ctx.platform, value, bits);
+    return bits;
+}
+
+void Decode_StatBytes(Context& ctx, const QString& StatBytes) {
+    if (!ctx.st || !ctx.platform) return;
+    try {
+        MainState& st = *ctx.st;
+        st.C_blnPresent_ProcName = QStringLiteral("Decode_StatBytes: ") + StatBytes;
+        StatusRecord r;
+        r.StatBytes = StatBytes;
+        r.unitLogLabel = UnitLogLabel(ctx);
+        r.strDeviceType = st.mstrDeviceProtocolType;
+        if (st.mbSSPAProtocolMode) {
+            BoosterReplySteps(ctx, r);
+            return;
+        }
+        SetOduDefaults(r);
+        try {
+            RunFamilyStep(ctx, r);
+        } catch (...) {
+        }
+        UnitReplySteps(ctx, r);
+    } catch (...) {
+    }
+}
+
+}  // namespace vmc

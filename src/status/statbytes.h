@@ -1,0 +1,140 @@
+#pragma once
+// The status decoder: one status reply of a unit (hex payload), of the CKWF line (index pair
+// into the byte buffer) or of a booster or SSPA becomes a record of health flags, which a fixed
+// sequence of presentation steps then turns into the screen, the log and the warnings.
+//
+// Decode_StatBytes runs, in this order:
+//   unit reply:    the defaults, the family step of the unit's type, then
+//                  ShowStatusAttenuation, ShowDetectorWarning,
+//                  ShowSSPAState          (no booster with M&C, booster kind not 2),
+//                  ShowFrequencyReference, ShowAgileSynthAlarms, ShowTxLevelAlarm
+//                                         (KUKWF, FCKWF, ECKWF, JUV, BUC, GOF),
+//                  else ShowCKWFFanAndControl,
+//                  ShowConverterAlarms    (not JUV),
+//                  ShowSynthesizerStatus, ShowBlockDiagramLines,
+//                  FindReplyUnit          (RCU screen),
+//                  UpdateDownlinkAlarm,
+//                  ShowUnitLabelColor     (RCU screen);
+//   booster reply: every flag 0, then ShowIndoorSSPAStatus (kind 2), ShowOduSSPAStatus
+//                  (kind 3) or ShowBoosterStatus (any other kind), ShowSSPAState (not kind 2),
+//                  ShowBlockDiagramLines, FindReplyUnit and ShowUnitLabelColor (RCU screen).
+//
+// The presentation steps are the entries of one table, StatusStepTable. An empty entry is a
+// step not built yet and is passed by; a step that fails is passed over and the rest still run.
+// - Building a step: write it in its own file and fill its entry in BuiltStatusSteps()
+//   (statbytes.cpp), nowhere else.
+// - Testing: assign recorders to StatusSteps(), the table in force, and put the old one back
+//   (tests/support/RecordingStatusSteps.h does both).
+
+#include "status/statvalue.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace vmc {
+
+struct Context;
+
+// Bits 0 to 7 of one byte, element i = bit i; element 8 is always 0.
+using StatusBits = std::vector<int16_t>;
+inline StatusBits NoBits() { return StatusBits(9, 0); }
+
+// What one status reply leaves for the steps that show it; it lives for one call.
+struct StatusRecord {
+    QString StatBytes;      // the decoder's argument
+    QString unitLogLabel;   // names the unit in the status log lines
+    QString strDeviceType;  // mstrDeviceProtocolType when the reply came in
+
+    // Health flags: 0 false, anything else true (1 or -1 as each family sets them;
+    // blnSSPAOn and blnDCOK are exactly 1 when true).
+    int16_t blnDetectorAlarm = 0;
+    int16_t blnSSPAOn = 0;
+    int16_t blnSSPAOK = 0;
+    int16_t blnUCOK = 0;
+    int16_t blnDCOK = 0;
+    int16_t blnDCAgileSynOK = 0;
+    int16_t blnUCAgileSynOK = 0;
+    int16_t blnFixedSynOK = 0;
+    int16_t blnBUCOK = 0;
+    int16_t blnDCSynOK = 0;
+    int16_t blnUCSynOK = 0;
+    int16_t blnTxLevelAlarm = 0;
+    int16_t blnTxLevelMasked = 0;
+    int16_t blnLNAAlarm = 0;
+    int16_t blnLNBAlarm = 0;
+    int16_t blnRxAlarm = 0;
+
+    // The payload bytes the family steps split; element 5 of aintBits2 is the Tx-power
+    // direction bit (1: the level is low), all 0 for the families that do not fill it.
+    StatusBits aintBits1 = NoBits(), aintBits2 = NoBits(), aintBits3 = NoBits(), aintBits4 = NoBits(),
+               aintBits5 = NoBits(), aintBits6 = NoBits(), aintBits7 = NoBits(), aintBits10 = NoBits(),
+               aintBits11 = NoBits(), aintBits12 = NoBits(), aintBits13 = NoBits();
+
+    StatValue varUCAttn;  // the reply's attenuations (dB); Empty when the family reports none
+    StatValue varDCAttn;
+    QString strFreqRef;   // GOF's frequency reference
+    int16_t intFanNotFitted = 0;  // CKWF
+    int16_t intFanOK = 0;
+    int16_t intLocalCtrl = 0;
+};
+
+using StatusStep = std::function<void(Context& ctx, StatusRecord& r)>;
+
+struct StatusStepTable {
+    StatusStep ShowStatusAttenuation;   // attenuation boxes
+    StatusStep ShowDetectorWarning;     // detector alarm in the status box
+    StatusStep ShowSSPAState;           // SSPA or BUC on, alarm, off
+    StatusStep ShowCKWFFanAndControl;   // CKWF fan and local/remote
+    StatusStep ShowFrequencyReference;  // reference text
+    StatusStep ShowAgileSynthAlarms;    // agile and fixed synthesizer, BUC pictures
+    StatusStep ShowTxLevelAlarm;        // transmit level
+    StatusStep ShowConverterAlarms;     // up- and down-converter labels
+    StatusStep ShowSynthesizerStatus;   // synthesizer pictures
+    StatusStep ShowIndoorSSPAStatus;    // booster kind 2
+    StatusStep ShowOduSSPAStatus;       // booster kind 3
+    StatusStep ShowBoosterStatus;       // any other booster
+    StatusStep ShowBlockDiagramLines;   // lines and converter labels of the diagram
+    StatusStep FindReplyUnit;           // which unit of the pair replied
+    StatusStep UpdateDownlinkAlarm;     // the unit's downlink alarm and the redundancy reaction
+    StatusStep ShowUnitLabelColor;      // the unit's label on the RCU picture
+};
+
+// Every step with its name, for code that treats them all alike (recorders, fuzzing).
+struct StatusStepEntry {
+    const char* name;
+    StatusStep StatusStepTable::*entry;
+};
+inline constexpr size_t kStatusStepCount = 16;
+const std::array<StatusStepEntry, kStatusStepCount>& StatusStepEntries();
+
+// The steps built so far: the table the program starts with.
+StatusStepTable BuiltStatusSteps();
+
+// The table in force.
+StatusStepTable& StatusSteps();
+
+// The entry point, for unit "AS", booster "BS" and the CKWF line's binary status. No exception
+// leaves it.
+void Decode_StatBytes(Context& ctx, const QString& StatBytes);
+
+// The family steps (after the defaults of a unit reply). A field that cannot be read counts
+// as 0.
+void KukwfGroupStatus(Context& ctx, StatusRecord& r);  // "KUKWF", "ECKWF"
+void JuvStatus(Context& ctx, StatusRecord& r);
+void BucStatus(Context& ctx, StatusRecord& r);
+void GofStatus(Context& ctx, StatusRecord& r);
+void RuxStatus(Context& ctx, StatusRecord& r);
+void CkwfStatus(Context& ctx, StatusRecord& r);  // reads mabRxBytes from the first index
+void FckwfStatus(Context& ctx, StatusRecord& r);
+
+// Helpers of the family steps: field N (1-based, two hex digits), 0 when it cannot be read;
+// a value split into bits; a field in quarter dB as text, divided in double precision.
+uint8_t StatusField(const QString& payload, qsizetype n);
+StatusBits SplitBits(Context& ctx, int16_t value);
+StatValue QuarterDb(uint8_t field);
+
+}  // namespace vmc
