@@ -51,8 +51,10 @@ frmConfigure::frmConfigure(Context& ctx, QWidget* parent) : QWidget(parent), ctx
     chkRedundancySystem->setObjectName(QStringLiteral("chkRedundancySystem"));
     labPower = new QLabel(QStringLiteral("Power:"), this);
     labPower->setObjectName(QStringLiteral("labPower"));
-    labFirmware = new QLabel(this);
+    labFirmware = new QLabel(QStringLiteral("Driver Firmware Ver: 00.1"), this);
     labFirmware->setObjectName(QStringLiteral("labFirmware"));
+    txtTxTempComp = new QLineEdit(QStringLiteral("On"), this);
+    txtRxTempComp = new QLineEdit(QStringLiteral("On"), this);
     lblLNBModel = new QLabel(QStringLiteral("LNB Model:"), this);
     auto rtsBox = [this](const char* name, const char* caption, const char* tip, void (frmConfigure::*click)()) {
         auto* c = new QCheckBox(QLatin1String(caption), this);
@@ -82,6 +84,7 @@ frmConfigure::frmConfigure(Context& ctx, QWidget* parent) : QWidget(parent), ctx
     form->addRow(QStringLiteral("COM Port:"), cmbCommPort);
     form->addRow(QStringLiteral("Baud Rate:"), cmbBaudRate);
     form->addRow(labPower, labFirmware);
+    form->addRow(txtTxTempComp, txtRxTempComp);
     form->addRow(chkUseRTS);
     form->addRow(chkInvertRTSBetwKwfRcu);
     form->addRow(chkToggleRTSEnBetwnTxRx);

@@ -1,5 +1,8 @@
 #include "decode/decoders.h"
 
+#include "decode/boosterpower.h"
+#include "decode/firmreply.h"
+
 namespace vmc {
 
 const std::array<DecoderEntry, kDecoderCount>& DecoderEntries() {
@@ -31,6 +34,10 @@ DecoderTable BuiltDecoders() {
     DecoderTable t;
     // Each decoder's entry goes here as it is built, e.g.
     //   t.Decode_FreqBytes = [](Context& ctx, const QString& payload) { Decode_FreqBytes(ctx, payload); };
+    t.Decode_FirmBytes = [](Context& ctx, const QString& payload) { Decode_FirmBytes(ctx, payload); };
+    t.Decode_BstrRFPower = [](Context& ctx, const QString& payload) { Decode_BstrRFPower(ctx, payload); };
+    t.DecodeBoosterPowerReply = [](Context& ctx, const QString& payload) { DecodeBoosterPowerReply(ctx, payload); };
+    t.Decode_IndoorSSPAPN = [](Context& ctx, const QString& payload) { Decode_IndoorSSPAPN(ctx, payload); };
     return t;
 }
 

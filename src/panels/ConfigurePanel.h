@@ -33,7 +33,10 @@ struct ConfigurePanel {
     QCheckBox* chkToggleRTSEnBetwnTxRx = nullptr;
     // Device-information panel.
     QLabel* labPower = nullptr;
-    QLabel* labFirmware = nullptr;
+    QLabel* labFirmware = nullptr;  // "Driver Firmware Ver: " and the last unit version
+    // Temperature compensation on the Tx and Rx advance panels.
+    QLineEdit* txtTxTempComp = nullptr;
+    QLineEdit* txtRxTempComp = nullptr;
 
     // The dialog's copy of the KUKWF variant flag (true: Ku-band transceiver, false: VEK95),
     // and the VEK1585 converter kind last derived (0 until a VEK1585 model was applied).
