@@ -32,7 +32,7 @@ TEST_F(BoosterPower, IndoorSSPAOutputPower) {
         {"000000002C0000", "30.0"},   {"00000000100000", "53.0"},  {"00000000280000", "30.0"},
         {"00000000270000", "55.0"},
         {"00000080000000", "-3277.0"}, {"0000007FFF0000", "3277.0"}, {"0000FFFFFF0000", "<0.0"},
-        {"0000000010000011223344", "53.0"},  // longer: the rest is not read
+        {"00000000100000112233", "53.0"},  // longer: the rest is not read
         {"zzzz0001a50000", "42.0"},   // characters 1-4 are not read
     };
     for (const auto& [payload, text] : cases) {
@@ -44,7 +44,7 @@ TEST_F(BoosterPower, IndoorSSPAOutputPower) {
 }
 
 TEST_F(BoosterPower, AnIndoorSSPAReadingNotAllThereLeavesTheLabel) {
-    for (const char* payload : {"", "0000", "0000000001A5", "00000001A5000", "0000000", "0000G001A50000",
+    for (const char* payload : {"", "0000", "00000001A5", "0000000001A5", "00000001A5000", "0000000", "0000G001A50000",
                                 "000000 1A50000", "00000001A5000Z"}) {
         SCOPED_TRACE(payload);
         unit.lblBstrRFOut->setText(QStringLiteral("35"));

@@ -104,10 +104,8 @@ TEST_F(FirmReply, ConfigurationBitsByFamilyLoginAndWhatTheBoxesShowed) {
         unit.txtbxIFFreq->setText(QLatin1String(c.ifBox));
         st.UCauto = c.uc;
         st.DCauto = c.dc;
-        const QString version = QString::fromLatin1(c.payload).startsWith(QLatin1String("18")) ||
-                                        QString::fromLatin1(c.payload).startsWith(QLatin1String("98"))
-                                    ? QStringLiteral("02.5")
-                                    : QStringLiteral("12.3");
+        QString version = QString::fromLatin1(QByteArray::fromHex(QByteArray(c.payload).mid(2, 6)));
+        version.insert(2, QLatin1Char('.'));
         setCaption(version);  // the version is known: only the configuration logs
         newLines();
 
