@@ -1,5 +1,7 @@
 #include "decode/decoders.h"
 
+#include "decode/boosterpower.h"
+#include "decode/firmreply.h"
 #include "status/statbytes.h"
 
 namespace vmc {
@@ -33,6 +35,10 @@ DecoderTable BuiltDecoders() {
     DecoderTable t;
     // Each decoder's entry goes here as it is built.
     t.Decode_StatBytes = Decode_StatBytes;
+    t.Decode_FirmBytes = Decode_FirmBytes;
+    t.Decode_BstrRFPower = Decode_BstrRFPower;
+    t.DecodeBoosterPowerReply = DecodeBoosterPowerReply;
+    t.Decode_IndoorSSPAPN = Decode_IndoorSSPAPN;
     return t;
 }
 

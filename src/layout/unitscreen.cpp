@@ -11,6 +11,7 @@
 #include "core/variant.h"
 #include "core/widgets/Designer.h"
 #include "core/widgets/forecolor.h"
+#include "decode/boosterpower.h"
 #include "layout/converterscreen.h"
 #include "layout/geometry.h"
 #include "layout/screenaccess.h"
@@ -242,9 +243,8 @@ void boosterFrames(Context& ctx, Build& b) {
 // Step 14: old booster firmware reports no RF-in.
 void boosterRFIn(Build& b) {
     const MainState& st = b.st;
-    const QString& fw = st.F_strBstrFirmVer;
-    const bool noRFIn = (st.mstrBoosterModelExt != QLatin1String("SM") && Val(Left(fw, 1)) < 1) || fw.size() < 5;
-    SetVisible({b.u.lblBstrRFIn, b.u.lblBstrRFIn_unit}, !noRFIn && st.mbShowBstrRFIn && st.F_blnBoosterWithMC);
+    SetVisible({b.u.lblBstrRFIn, b.u.lblBstrRFIn_unit},
+               BoosterFirmwareReportsRFIn(st) && st.mbShowBstrRFIn && st.F_blnBoosterWithMC);
 }
 
 void captions(Context& ctx) {

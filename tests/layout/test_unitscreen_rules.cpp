@@ -142,6 +142,7 @@ TEST_F(Screen, BoosterRFInByFirmware) {
         {"00.0", "M", true, false},     // the default: four characters
         {"0.123", "M", true, false},    // five, but a first digit below 1
         {"0.123", "SM", true, true},    // unless an SM booster
+        {"V2.30", "SM", true, false},   // no digit first, whatever the booster
         {"1.234", "M", true, true},
         {"1.234", "M", false, false},   // old firmware said it has no RF-in
         {"1.234", "", true, false},     // no M&C

@@ -42,15 +42,6 @@ struct CommMembers {
     int16_t F_intNewDeviceID_Numeric = 1;  // new three-digit address; CKWF: the letter's place
     QString F_strNewDeviceID_Alpha;        // new address as typed (CKWF: one letter)
 
-    // TEMPORARY: filled by the firmware-reply decoder, which has no member group yet.
-    int16_t UCauto = 1;                 // up-converter temperature compensation bit
-    int16_t DCauto = 1;                 // down-converter temperature compensation bit
-    QVariant F_varIF70or140MHz{0};      // IF bit: 0 for 70 MHz, 1 for 140 MHz
-    QString F_strJUV_Config;            // the unit's configuration byte, two hex digits
-    QVariant F_varFirmVer{QStringLiteral("00.0")};      // the unit's firmware version
-    QString F_strBstrFirmVer = QStringLiteral("00.0");  // the booster's firmware version
-    bool mbShowBstrRFIn = true;  // the booster reports an RF-in reading (old firmware does not)
-
     // TEMPORARY: written by the booster RF-threshold routines, which have no member group yet.
     QString mstrBstrRFInThreshold;   // two hex digits
     QString mstrBstrRFOutThreshold;  // two hex digits
