@@ -79,6 +79,7 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     ctx_.platform = &p_;
     ctx_.st = &st_;
     ctx_.line = &line_;
+    ctx_.lineInUse = [this] { return line_.inUse(); };
     ctx_.repaintMain = [this] { repaint(); };
     ctx_.mainForm = this;
     WireSubsystemHandlers(ctx_);

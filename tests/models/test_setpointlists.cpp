@@ -295,6 +295,25 @@ TEST_F(SetPointFixture, AnInvalidBandFallsBackToBandOnesFileValues) {
     EXPECT_EQ(p.prompts.size(), 1u);
 }
 
+TEST_F(SetPointFixture, AnInvalidBandMetInsideAnExchangeWaitsOnNoBox) {
+    // A reply decoder rebuilds the list while its exchange holds the line: nobody may be there
+    // to answer a box, so the text goes to the status box and the log.
+    load("KUKWF", "QTW8954xxx");
+    p.prompts.clear();
+    ctx.lineInUse = [] { return true; };
+    st.mstrLogFilePath = p.programFile(QStringLiteral("Logfile.txt"));
+    st.RxFreqBand = 3;
+    st.F_varRx_Step_Size[3] = 0;
+    Generate_RxFreqs(ctx);
+    EXPECT_TRUE(p.prompts.empty());
+    EXPECT_TRUE(statusTexts.contains(QStringLiteral("One of the RxFreq spec of FreqBand 3 is invalid.\r\n"
+                                                    "The default option 1 spec will be used.")));
+    QFile log(st.mstrLogFilePath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("Error at Gen RxFreqs: One of the RxFreq spec of FreqBand 3 is invalid. "));
+    EXPECT_EQ(num(st.F_varRx_Step_Size[3]), 1);  // the fallback still applies
+}
+
 TEST_F(SetPointFixture, AnInvalidBandOneEndsTheBuildAndKeepsTheList) {
     load("KUKWF", "QTW8954xxx");
     p.prompts.clear();
