@@ -86,6 +86,31 @@ frmConfigure::frmConfigure(Context& ctx, QWidget* parent) : QWidget(parent), ctx
     form->addRow(chkInvertRTSBetwKwfRcu);
     form->addRow(chkToggleRTSEnBetwnTxRx);
 
+    // The advance panels' read-outs and the total attenuation, written by the decoders.
+    auto box = [this, form](const char* name, const char* text) {
+        auto* t = new QLineEdit(QLatin1String(text), this);
+        t->setObjectName(QLatin1String(name));
+        form->addRow(QLatin1String(name), t);
+        return t;
+    };
+    labTotalAttn = new QLabel(QStringLiteral("TotalAttn:"), this);
+    labTotalAttn->setObjectName(QStringLiteral("labTotalAttn"));
+    form->addRow(labTotalAttn);
+    txtbxADC_RFIN_V = box("txtbxADC_RFIN_V", "0");
+    txtbxADC_IFOP_V = box("txtbxADC_IFOP_V", "0");
+    txtbxADC_12V_V = box("txtbxADC_12V_V", "0");
+    txtbxADC_RXALO_V = box("txtbxADC_RXALO_V", "0");
+    txtbxADC_RXFLO_V = box("txtbxADC_RXFLO_V", "0");
+    txtbxDCattn = box("txtbxDCattn", "");
+    txtbxUCDCTemp1 = box("txtbxUCDCTemp1", "");
+    txtbxADC_IFIP_V = box("txtbxADC_IFIP_V", "0");
+    txtbxADC_SSPAOP_V = box("txtbxADC_SSPAOP_V", "0");
+    txtbxADC_TXFLO_V = box("txtbxADC_TXFLO_V", "0");
+    txtbxADC_TXALO_V = box("txtbxADC_TXALO_V", "0");
+    txtbxUCattn = box("txtbxUCattn", "");
+    txtbxAdv_UCDCTemp = box("txtbxAdv_UCDCTemp", "");
+    txtbxAdv_SSPATemp = box("txtbxAdv_SSPATemp", "");
+
     // The LNB list shows only for an HXT driver model in a redundant system.
     cmbLNBModel->setVisible(false);
     lblLNBModel->setVisible(false);

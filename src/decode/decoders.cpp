@@ -1,5 +1,8 @@
 #include "decode/decoders.h"
 
+#include "decode/adcreply.h"
+#include "decode/attnreply.h"
+
 namespace vmc {
 
 const std::array<DecoderEntry, kDecoderCount>& DecoderEntries() {
@@ -31,6 +34,10 @@ DecoderTable BuiltDecoders() {
     DecoderTable t;
     // Each decoder's entry goes here as it is built, e.g.
     //   t.Decode_FreqBytes = [](Context& ctx, const QString& payload) { Decode_FreqBytes(ctx, payload); };
+    t.Decode_AttnBytes = [](Context& ctx, const QString& payload) { Decode_AttnBytes(ctx, payload); };
+    t.Decode_BstAttnBytes = [](Context& ctx, const QString& payload) { Decode_BstAttnBytes(ctx, payload); };
+    t.Decode_ADCBytes = [](Context& ctx, const QString& payload) { Decode_ADCBytes(ctx, payload); };
+    t.Decode_IndoorSSPAADCValues = [](Context& ctx, const QString& payload) { Decode_IndoorSSPAADCValues(ctx, payload); };
     return t;
 }
 

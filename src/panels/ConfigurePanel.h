@@ -34,6 +34,24 @@ struct ConfigurePanel {
     // Device-information panel.
     QLabel* labPower = nullptr;
     QLabel* labFirmware = nullptr;
+    QLabel* labTotalAttn = nullptr;
+    // Rx advance panel: receive-chain readings, the down-converter attenuation and the module
+    // temperature. The box texts are also the last readings that changes are logged against.
+    QLineEdit* txtbxADC_RFIN_V = nullptr;
+    QLineEdit* txtbxADC_IFOP_V = nullptr;
+    QLineEdit* txtbxADC_12V_V = nullptr;
+    QLineEdit* txtbxADC_RXALO_V = nullptr;
+    QLineEdit* txtbxADC_RXFLO_V = nullptr;
+    QLineEdit* txtbxDCattn = nullptr;
+    QLineEdit* txtbxUCDCTemp1 = nullptr;
+    // Tx advance panel: transmit-chain readings, the up-converter attenuation, the temperatures.
+    QLineEdit* txtbxADC_IFIP_V = nullptr;
+    QLineEdit* txtbxADC_SSPAOP_V = nullptr;
+    QLineEdit* txtbxADC_TXFLO_V = nullptr;
+    QLineEdit* txtbxADC_TXALO_V = nullptr;
+    QLineEdit* txtbxUCattn = nullptr;
+    QLineEdit* txtbxAdv_UCDCTemp = nullptr;
+    QLineEdit* txtbxAdv_SSPATemp = nullptr;
 
     // The dialog's copy of the KUKWF variant flag (true: Ku-band transceiver, false: VEK95),
     // and the VEK1585 converter kind last derived (0 until a VEK1585 model was applied).
