@@ -94,6 +94,11 @@ void PrintTo(const Boxes& b, std::ostream* os) {
         *os << '"' << s->toStdString() << "\" ";
 }
 
+TEST(TelemetryRules, Temperatures) {
+    const std::pair<uint8_t, int16_t> cases[] = {{0, -61}, {90, 17}, {100, 26}, {110, 35}, {255, 161}};
+    for (const auto& [count, degrees] : cases) EXPECT_EQ(DegreesOfCount(count), degrees) << int(count);
+}
+
 class AdcReply : public TelemetryFixture {
 protected:
     Boxes boxes() const {
@@ -169,6 +174,20 @@ TEST_F(AdcReply, EachFamilysLayoutFromTheStartUpBoxes) {
         EXPECT_EQ(st.mstrLastIFInVolt, c.want.ifIn);
         EXPECT_EQ(st.mstrLastRFOutVolt, c.want.sspaOut);
         EXPECT_EQ(newLines(), c.lines);
+    }
+}
+
+TEST_F(AdcReply, VoltagesAndSupplyTexts) {
+    st.mstrDeviceProtocolType = QStringLiteral("KUKWF");
+    const std::pair<const char*, const char*> volts[] = {{"96", "2.941176"}, {"80", "2.509804"}, {"33", "1"}, {"FF", "5"}, {"00", "0"}};
+    for (const auto& [hex, text] : volts) {
+        decode(QStringLiteral("006400") + QLatin1String(hex));
+        EXPECT_EQ(cfg.txtbxADC_IFOP_V->text(), QLatin1String(text)) << hex;
+    }
+    const std::pair<const char*, const char*> supply[] = {{"80", "12.25"}, {"7D", "11.962890625"}, {"FF", "24.404296875"}, {"00", "0"}};
+    for (const auto& [hex, text] : supply) {
+        decode(QStringLiteral("000000000000") + QLatin1String(hex));
+        EXPECT_EQ(cfg.txtbxADC_12V_V->text(), QLatin1String(text)) << hex;
     }
 }
 
