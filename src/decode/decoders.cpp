@@ -1,5 +1,7 @@
 #include "decode/decoders.h"
 
+#include "decode/adcreply.h"
+#include "decode/attnreply.h"
 #include "decode/boosterpower.h"
 #include "decode/firmreply.h"
 #include "status/statbytes.h"
@@ -39,6 +41,10 @@ DecoderTable BuiltDecoders() {
     t.Decode_BstrRFPower = Decode_BstrRFPower;
     t.DecodeBoosterPowerReply = DecodeBoosterPowerReply;
     t.Decode_IndoorSSPAPN = Decode_IndoorSSPAPN;
+    t.Decode_AttnBytes = Decode_AttnBytes;
+    t.Decode_BstAttnBytes = Decode_BstAttnBytes;
+    t.Decode_ADCBytes = Decode_ADCBytes;
+    t.Decode_IndoorSSPAADCValues = Decode_IndoorSSPAADCValues;
     return t;
 }
 

@@ -6,8 +6,15 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace vmc {
+
+// One row of a detector lookup table: the detector voltage a level gives, and that level.
+struct LookupRow {
+    float volts = 0;
+    int16_t dBm = 0;
+};
 
 struct ControlMembers {
     bool mbLNAAlm_A = false;  // downlink (receive-path) alarm of Unit A
@@ -24,6 +31,10 @@ struct ControlMembers {
     int16_t mnIFInTblPoints = 30;
     int16_t mnRFOutTblUpperLimit = 40;
     int16_t mnRFOutTblPoints = 21;
+    // The tables, lowest level first; empty until one is loaded. A count above the rows held
+    // reads only the rows held.
+    std::vector<LookupRow> mvarIFInTbl;
+    std::vector<LookupRow> mvarRFOutTbl;
 
     // RCU: paths reported OK, active monitoring.
     bool mbRCU_RxA_OK = true;

@@ -33,6 +33,8 @@ struct DecodeMembers {
     bool F_blnMarkIF = false;
     // Bits of the last byte split by Dec_to_Bin, element i bit i.
     std::array<int16_t, 8> mnBits{};
+    // The first ten characters of a plain booster's last "RA" reply, for its RF thresholds.
+    QString mstrBstrRAData;
 };
 
 }  // namespace vmc
