@@ -54,6 +54,20 @@ frmConfigure::frmConfigure(Context& ctx, QWidget* parent) : QWidget(parent), ctx
     labFirmware = new QLabel(this);
     labFirmware->setObjectName(QStringLiteral("labFirmware"));
     lblLNBModel = new QLabel(QStringLiteral("LNB Model:"), this);
+    // What a unit reports about itself: shown as it came, never read as markup.
+    auto info = [this](const char* name, const char* caption) {
+        auto* l = new QLabel(QLatin1String(caption), this);
+        l->setObjectName(QLatin1String(name));
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    lblModelType = info("lblModelType", "Model type:");
+    labserial = info("labserial", "Serial:");
+    lblModelDesc = info("lblModelDesc", "Model Desc :");
+    labStartTxFreq = info("labStartTxFreq", "Tx Freq - Start : ");
+    labStopTxFreq = info("labStopTxFreq", "- Stop : ");
+    labStartRxFreq = info("labStartRxFreq", "Rx Freq - Start : ");
+    labStopRxFreq = info("labStopRxFreq", "- Stop : ");
     auto rtsBox = [this](const char* name, const char* caption, const char* tip, void (frmConfigure::*click)()) {
         auto* c = new QCheckBox(QLatin1String(caption), this);
         c->setObjectName(QLatin1String(name));
@@ -82,6 +96,10 @@ frmConfigure::frmConfigure(Context& ctx, QWidget* parent) : QWidget(parent), ctx
     form->addRow(QStringLiteral("COM Port:"), cmbCommPort);
     form->addRow(QStringLiteral("Baud Rate:"), cmbBaudRate);
     form->addRow(labPower, labFirmware);
+    form->addRow(lblModelType, labserial);
+    form->addRow(lblModelDesc);
+    form->addRow(labStartTxFreq, labStopTxFreq);
+    form->addRow(labStartRxFreq, labStopRxFreq);
     form->addRow(chkUseRTS);
     form->addRow(chkInvertRTSBetwKwfRcu);
     form->addRow(chkToggleRTSEnBetwnTxRx);

@@ -1,5 +1,9 @@
 #include "decode/decoders.h"
 
+#include "decode/bandplan.h"
+#include "decode/freqreply.h"
+#include "decode/identity.h"
+
 namespace vmc {
 
 const std::array<DecoderEntry, kDecoderCount>& DecoderEntries() {
@@ -29,8 +33,15 @@ const std::array<DecoderEntry, kDecoderCount>& DecoderEntries() {
 
 DecoderTable BuiltDecoders() {
     DecoderTable t;
-    // Each decoder's entry goes here as it is built, e.g.
-    //   t.Decode_FreqBytes = [](Context& ctx, const QString& payload) { Decode_FreqBytes(ctx, payload); };
+    // Each decoder's entry goes here as it is built.
+    t.Decode_FreqBytes = [](Context& ctx, const QString& payload) { Decode_FreqBytes(ctx, payload); };
+    t.Decode_Model = [](Context& ctx, const QString& payload) { Decode_Model(ctx, payload); };
+    t.Decode_Serial = [](Context& ctx, const QString& payload) { Decode_Serial(ctx, payload); };
+    t.Decode_ModelSerial = [](Context& ctx, const QString& payload) { Decode_ModelSerial(ctx, payload); };
+    t.Decode_KUKWFModelNumber = [](Context& ctx, const QString& payload) { Decode_KUKWFModelNumber(ctx, payload); };
+    t.Decode_KUKWFSerialNumber = [](Context& ctx, const QString& payload) { Decode_KUKWFSerialNumber(ctx, payload); };
+    t.Decode_ExtKuBandBytes = [](Context& ctx, const QString& payload) { Decode_ExtKuBandBytes(ctx, payload); };
+    t.Decode_FixedParameters = [](Context& ctx, const QString& payload) { Decode_FixedParameters(ctx, payload); };
     return t;
 }
 

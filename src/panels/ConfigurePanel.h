@@ -34,6 +34,13 @@ struct ConfigurePanel {
     // Device-information panel.
     QLabel* labPower = nullptr;
     QLabel* labFirmware = nullptr;
+    QLabel* lblModelType = nullptr;
+    QLabel* labserial = nullptr;
+    QLabel* lblModelDesc = nullptr;
+    QLabel* labStartTxFreq = nullptr;
+    QLabel* labStopTxFreq = nullptr;
+    QLabel* labStartRxFreq = nullptr;
+    QLabel* labStopRxFreq = nullptr;
 
     // The dialog's copy of the KUKWF variant flag (true: Ku-band transceiver, false: VEK95),
     // and the VEK1585 converter kind last derived (0 until a VEK1585 model was applied).
