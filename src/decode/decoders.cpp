@@ -2,8 +2,11 @@
 
 #include "decode/adcreply.h"
 #include "decode/attnreply.h"
+#include "decode/bandplan.h"
 #include "decode/boosterpower.h"
 #include "decode/firmreply.h"
+#include "decode/freqreply.h"
+#include "decode/identity.h"
 #include "status/statbytes.h"
 
 namespace vmc {
@@ -45,6 +48,14 @@ DecoderTable BuiltDecoders() {
     t.Decode_BstAttnBytes = Decode_BstAttnBytes;
     t.Decode_ADCBytes = Decode_ADCBytes;
     t.Decode_IndoorSSPAADCValues = Decode_IndoorSSPAADCValues;
+    t.Decode_FreqBytes = Decode_FreqBytes;
+    t.Decode_Model = Decode_Model;
+    t.Decode_Serial = Decode_Serial;
+    t.Decode_ModelSerial = [](Context& ctx, const QString& payload) { Decode_ModelSerial(ctx, payload); };
+    t.Decode_KUKWFModelNumber = Decode_KUKWFModelNumber;
+    t.Decode_KUKWFSerialNumber = Decode_KUKWFSerialNumber;
+    t.Decode_ExtKuBandBytes = [](Context& ctx, const QString& payload) { Decode_ExtKuBandBytes(ctx, payload); };
+    t.Decode_FixedParameters = [](Context& ctx, const QString& payload) { Decode_FixedParameters(ctx, payload); };
     return t;
 }
 

@@ -35,6 +35,11 @@ struct DecodeMembers {
     std::array<int16_t, 8> mnBits{};
     // The first ten characters of a plain booster's last "RA" reply, for its RF thresholds.
     QString mstrBstrRAData;
+    // The serial caption as last reported ("Serial:" or "Serial : " and the unit's text).
+    QString F_strSerialNum;
+    // The KUKWF unit's model read named a Ku-band transceiver; until then its serial read is
+    // not shown.
+    bool gKukwfModelValid = false;
 };
 
 }  // namespace vmc

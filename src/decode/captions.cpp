@@ -1,0 +1,17 @@
+#include "decode/captions.h"
+
+#include <QLabel>
+
+namespace vmc {
+
+void ShowPlainCaption(QLabel* label, const QString& text) {
+    if (!label) return;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+}
+
+void SetShown(QWidget* w, bool on) {
+    if (w) w->setVisible(on);
+}
+
+}  // namespace vmc
