@@ -80,7 +80,12 @@ QComboBox* combo(QWidget* f, const char* name, const TwipRect& r, const char* ta
     auto* c = Make<DropDownCombo>(f, name, r, tag);
     c->setEditable(editable);
     c->setInsertPolicy(QComboBox::NoInsert);
-    if (editable) c->setCompleter(nullptr);  // what is typed stays as typed
+    if (editable) {
+        c->setCompleter(nullptr);  // what is typed stays as typed
+        // A typed text that matches an item is no pick: the combo's own end-of-editing would
+        // report it as one whenever the focus moves, to a box as well.
+        QObject::disconnect(c->lineEdit(), SIGNAL(editingFinished()), c, nullptr);
+    }
     return c;
 }
 
