@@ -183,7 +183,8 @@ void frmMain::connectUnitScreen() {
 
 // A typed combo's keys go to its KeyPress handler, which may refuse them; Enter, and the focus
 // moving to another control of the window, may commit, so they go through the line. The focus
-// lost to a box or to the combo's own list is no leaving.
+// lost to a box (or while an entry is being checked or sent) or to the combo's own list is no
+// leaving.
 bool frmMain::typedComboEvent(const TypedCombo& t, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto key = KeyAscii(*static_cast<QKeyEvent*>(e));
@@ -199,8 +200,9 @@ bool frmMain::typedComboEvent(const TypedCombo& t, QEvent* e) {
         return *key == 0;
     }
     if (e->type() == QEvent::FocusOut) {
+        // Judged when it happens: a focus loss kept for later must not be one a box caused.
         const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason && !st_.mbSetPointEntryBusy)
             onLine([this, lost = t.lostFocus] { lost(ctx_); });
     }
     return false;

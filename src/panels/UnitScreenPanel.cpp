@@ -1,6 +1,7 @@
 #include "panels/UnitScreenPanel.h"
 
 #include "core/colors.h"
+#include "core/widgets/CrLabel.h"
 #include "core/widgets/Designer.h"
 #include "core/widgets/DropDownCombo.h"
 
@@ -333,8 +334,8 @@ void buildSideControls(UnitScreenPanel& u, QWidget* f) {
     u.cmbSetDeviceID->hide();
     u.lblODU_LocalRemoteLabel = Hidden(label(f, "lblODU_LocalRemoteLabel", "Remote", {5250, 2550, 1005, 225}, M));
     u.lblFanStatusLabel = Hidden(label(f, "lblFanStatusLabel", "Fan OK", {5250, 2820, 1005, 225}, M));
-    u.lblDelayCountDown_Indicator =
-        Hidden(label(f, "lblDelayCountDown_Indicator", "Delay Count Down: 3.5min", {1470, 4290, 1920, 390}, M));
+    u.lblDelayCountDown_Indicator = Hidden(
+        Make<CrLabel>(f, "lblDelayCountDown_Indicator", QStringLiteral("Delay Count Down: 3.5min"), {1470, 4290, 1920, 390}, M));
     u.lblDelayCountDown_Indicator->setWordWrap(true);
     u.cmdCloseODUScreen = button(f, "cmdCloseODUScreen", "Close", {5250, 4320, 1005, 330}, M);
 }
