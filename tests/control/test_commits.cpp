@@ -142,6 +142,21 @@ TEST_F(ControlLine, CkwfTransmitFrequencyMovesTheReceiveBox) {
     EXPECT_TRUE(LogText(p).contains(QStringLiteral("-ID: A :  Transmit Frequency set to 6425 MHz.")));
 }
 
+TEST_F(ControlLine, CkwfGoneLocalKeepsItsEditOpenAfterTheSend) {
+    start(ControlSettings({{3, "\"A\""}, {11, "\"QTW5715001\""}, {14, "\"CKWF\""}, {22, "\"QTW5715001\""}}),
+          {.family = QStringLiteral("CKWF"), .address = "A"});
+    u().lblODU_LocalRemoteLabel->setText(QStringLiteral("Remote"));
+    u().cmdUCGainSet->click();
+    u().lblODU_LocalRemoteLabel->setText(QStringLiteral("Local"));  // reported while the edit is open
+    pick(u().cmbUCAttn, QStringLiteral("10"));
+    EXPECT_TRUE(p.port().writtenBytes().endsWith("UA"));  // sent to unit "A"
+    ASSERT_EQ(p.prompts.size(), 2u);
+    EXPECT_EQ(p.prompts[1].title, QStringLiteral("Device Not In Remote Mode"));
+    EXPECT_FALSE(u().cmbUCAttn->isHidden());
+    EXPECT_EQ(u().txtbxUCGain->text(), QStringLiteral("10"));
+    EXPECT_FALSE(pollTimerOn());  // Auto Polling is off
+}
+
 TEST_F(ControlLine, JuvReceiveFrequencyGoesOutAsItsTransmitFrequency) {
     // The fixed plan: transmit from 5850 MHz, receive from 3625 MHz.
     start(ControlSettings({{14, "\"JUV\""}, {22, "\"QTW354x4xx\""}}), {.family = QStringLiteral("JUV"), .address = "001"});
