@@ -10,7 +10,10 @@
 #include "comm/scheduler.h"
 #include "comm/transceiver.h"
 #include "config/login.h"
+#include "control/editors.h"
 #include "control/lookuptablecal.h"
+#include "control/setpoints.h"
+#include "control/sspadelay.h"
 #include "core/access.h"
 #include "core/confirm.h"
 #include "core/democycles.h"
@@ -22,9 +25,11 @@
 #include "core/text.h"
 #include "core/twips.h"
 #include "core/variant.h"
+#include "core/widgets/DropDownCombo.h"
 #include "layout/geometry.h"
 #include "layout/screenaccess.h"
 #include "layout/unitscreen.h"
+#include "models/comboentry.h"
 #include "models/freqstep.h"
 #include "panels/PollPanel.h"
 #include "platform/Platform.h"
@@ -32,6 +37,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -39,6 +46,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <optional>
 
 namespace vmc {
 
@@ -67,6 +76,23 @@ const QPixmap& PictureOf(const frmPicture& store, IndicatorPicture pic) {
     case IndicatorPicture::picLNBred: return store.picLNBred;
     }
     return store.PIonSSPA;
+}
+
+// The key code a typed combo's KeyPress handler sees; none for keys that type nothing (arrows,
+// Delete, Tab, which moves the focus).
+std::optional<int16_t> KeyAscii(const QKeyEvent& k) {
+    switch (k.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kKeyEnter;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete: return std::nullopt;
+    default: break;
+    }
+    if (k.text().isEmpty()) return std::nullopt;
+    const char16_t c = k.text().at(0).unicode();
+    return static_cast<int16_t>(c < 256 ? c : '?');  // beyond the code page: refused like a letter
 }
 
 }  // namespace
@@ -122,6 +148,33 @@ void frmMain::wirePolling() {
 
 void frmMain::connectUnitScreen() {
     UnitScreenPanel& u = panels_.unit;
+    // The toggles send nothing and run at once; the commits run on the operator's pick, never
+    // on a change made by code, and go through the line like every sender.
+    connect(u.cmdTxFreq, &QPushButton::clicked, this, [this] { vmc::cmdTxFreq_Click(ctx_); });
+    connect(u.cmdUCGainSet, &QPushButton::clicked, this, [this] { vmc::cmdUCGainSet_Click(ctx_); });
+    connect(u.cmdRxFreq, &QPushButton::clicked, this, [this] { vmc::cmdRxFreq_Click(ctx_); });
+    connect(u.cmdDCGainSet, &QPushButton::clicked, this, [this] { vmc::cmdDCGainSet_Click(ctx_); });
+    connect(u.cmdRxFqBd, &QPushButton::clicked, this, [this] { vmc::cmdRxFqBd_Click(ctx_); });
+    connect(u.cmdSSPA, &QPushButton::clicked, this, [this] { vmc::cmdSSPA_Click(ctx_); });
+    connect(u.CmdIFFreq_Set, &QPushButton::clicked, this, [this] { vmc::CmdIFFreq_Set_Click(ctx_); });
+    connect(u.cmdFreqRef, &QPushButton::clicked, this, [this] { vmc::cmdFreqRef_Click(ctx_); });
+    connect(u.cmdTxAdvance, &QPushButton::clicked, this, [this] { vmc::cmdTxAdvance_Click(ctx_); });
+    connect(u.cmdRxAdvance, &QPushButton::clicked, this, [this] { vmc::cmdRxAdvance_Click(ctx_); });
+    connect(u.cmbTxFreqSet, &QComboBox::activated, this, [this] { onLine([this] { vmc::cmbTxFreqset_Click(ctx_); }); });
+    connect(u.cmbRxFreqSet, &QComboBox::activated, this, [this] { onLine([this] { vmc::cmbRxFreqset_Click(ctx_); }); });
+    connect(u.cmbUCAttn, &QComboBox::activated, this, [this] { onLine([this] { vmc::cmbUCattn_Click(ctx_); }); });
+    connect(u.cmbDCAttn, &QComboBox::activated, this, [this] { onLine([this] { vmc::cmbDCattn_Click(ctx_); }); });
+    connect(u.cmbRxFreqBand, &QComboBox::activated, this, [this] { onLine([this] { vmc::cmbRxFreqBand_Click(ctx_); }); });
+    connect(u.cmbIF, &QComboBox::activated, this, [this] { onLine([this] { vmc::cmbIF_Click(ctx_); }); });
+    connect(u.cmbFreqRef, &QComboBox::activated, this, [this] { onLine([this] { vmc::cmbFreqRef_Click(ctx_); }); });
+    connect(u.cmbSSPA, &QComboBox::activated, this, [this] { onLine([this] { vmc::cmbSSPA_Click(ctx_); }); });
+    static_cast<DropDownCombo*>(u.cmbRxFreqBand)->setDropDownHandler([this] { vmc::cmbRxFreqBand_DropDown(ctx_); });
+    u.tmrSSPADelayTxOnTimer->setHandler([this] { onLine([this] { vmc::tmrSSPADelayTxOnTimer_Timer(ctx_); }); });
+    typedCombos_ = {{{u.cmbTxFreqSet, vmc::cmbTxFreqSet_KeyPress, vmc::cmbTxFreqSet_LostFocus},
+                     {u.cmbRxFreqSet, vmc::cmbRxFreqSet_KeyPress, vmc::cmbRxFreqSet_LostFocus},
+                     {u.cmbUCAttn, vmc::cmbUCAttn_KeyPress, vmc::cmbUCAttn_LostFocus},
+                     {u.cmbDCAttn, vmc::cmbDCAttn_KeyPress, vmc::cmbDCAttn_LostFocus}}};
+    for (const TypedCombo& t : typedCombos_) t.combo->installEventFilter(this);
     connect(u.cmdShowNMS, &QPushButton::clicked, this, [this] { cmdShowNMS_Click(); });
     connect(u.cmdCalIFInLookUpTable, &QPushButton::clicked, this, [this] { cmdCalIFInLookUpTable_Click(); });
     connect(u.cmdCalRFOutLookUpTable, &QPushButton::clicked, this, [this] { cmdCalRFOutLookUpTable_Click(); });
@@ -129,7 +182,36 @@ void frmMain::connectUnitScreen() {
     u.lblLNA->installEventFilter(this);
 }
 
+// A typed combo's keys go to its KeyPress handler, which may refuse them; Enter, and the focus
+// moving to another control of the window, may commit, so they go through the line. The focus
+// lost to a box (or while an entry is being checked or sent) or to the combo's own list is no
+// leaving.
+bool frmMain::typedComboEvent(const TypedCombo& t, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto key = KeyAscii(*static_cast<QKeyEvent*>(e));
+        if (!key) return false;
+        if (*key == kKeyEnter) {
+            onLine([this, press = t.keyPress] {
+                int16_t enter = kKeyEnter;
+                press(ctx_, enter);
+            });
+            return true;
+        }
+        t.keyPress(ctx_, *key);
+        return *key == 0;
+    }
+    if (e->type() == QEvent::FocusOut) {
+        // Judged when it happens: a focus loss kept for later must not be one a box caused.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason && !st_.mbSetPointEntryBusy)
+            onLine([this, lost = t.lostFocus] { lost(ctx_); });
+    }
+    return false;
+}
+
 bool frmMain::eventFilter(QObject* watched, QEvent* e) {
+    for (const TypedCombo& t : typedCombos_)
+        if (watched == t.combo && typedComboEvent(t, e)) return true;
     if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         if (watched == panels_.unit.lblSSPALabel) lblSSPALabel_Click();
         if (watched == panels_.unit.lblLNA) lblLNA_Click();

@@ -15,7 +15,10 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <memory>
+
+class QComboBox;
 
 namespace vmc {
 
@@ -79,6 +82,14 @@ protected:
 
 private:
     void connectUnitScreen();
+    // The four numeric edit combos with their key and focus handlers.
+    struct TypedCombo {
+        QComboBox* combo = nullptr;
+        void (*keyPress)(Context&, int16_t&) = nullptr;
+        void (*lostFocus)(Context&) = nullptr;
+    };
+    bool typedComboEvent(const TypedCombo& t, QEvent* e);
+    std::array<TypedCombo, 4> typedCombos_{};
     void EndRun();  // the closing after the exit is confirmed
     void Screen_Strtup_Initialise();
     void Reset_DemoFlags();

@@ -157,13 +157,17 @@ void Generate_RxFreqs(Context& ctx) {
     fill(list, r.entries);
 }
 
+QString RxBandText(const MainState& st, int band) {
+    if (band < 1 || band > 4) return {};
+    return FieldText(st.F_varRx_Freq_Start[band]) + QStringLiteral(" - ") + FieldText(st.F_varRx_Freq_Stop[band]);
+}
+
 void Update_RxFreqRangeDisplay(Context& ctx, const QVariant& band, bool rebuild) {
     if (!ctx.st) return;
     MainState& st = *ctx.st;
     st.C_blnPresent_ProcName = QStringLiteral("Update_RxFreqRangeDisplay");
     if (const int b = BandIndex(band); b != 0 && ctx.unit && ctx.unit->txtRxFreqBand)
-        ctx.unit->txtRxFreqBand->setText(FieldText(st.F_varRx_Freq_Start[b]) + QStringLiteral(" - ") +
-                                         FieldText(st.F_varRx_Freq_Stop[b]));
+        ctx.unit->txtRxFreqBand->setText(RxBandText(st, b));
     if (rebuild) Generate_RxFreqs(ctx);
 }
 

@@ -8,7 +8,10 @@
 namespace vmc {
 
 struct Context;
+struct MainState;
 
+// A receive band as its list entry and its box show it: start, " - ", stop (950 - 1450).
+QString RxBandText(const MainState& st, int band);
 // Shows the range of a receive band and, when asked, rebuilds the receive list.
 void Update_RxFreqRangeDisplay(Context& ctx, const QVariant& band, bool rebuild);
 void Generate_TxFreq(Context& ctx);

@@ -1,7 +1,9 @@
 #include "panels/UnitScreenPanel.h"
 
 #include "core/colors.h"
+#include "core/widgets/CrLabel.h"
 #include "core/widgets/Designer.h"
+#include "core/widgets/DropDownCombo.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -73,10 +75,18 @@ QLineEdit* valueBox(QWidget* f, const char* name, const TwipRect& r, const char*
     return t;
 }
 
-// An edit combo takes typed values; a list combo only its items.
+// An edit combo takes typed values; a list combo only its items. A typed value never becomes
+// an item: the set-point's commit decides what it is.
 QComboBox* combo(QWidget* f, const char* name, const TwipRect& r, const char* tag, bool editable) {
-    auto* c = Make<QComboBox>(f, name, r, tag);
+    auto* c = Make<DropDownCombo>(f, name, r, tag);
     c->setEditable(editable);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    if (editable) {
+        c->setCompleter(nullptr);  // what is typed stays as typed
+        // A typed text that matches an item is no pick: the combo's own end-of-editing would
+        // report it as one whenever the focus moves, to a box as well.
+        QObject::disconnect(c->lineEdit(), SIGNAL(editingFinished()), c, nullptr);
+    }
     return c;
 }
 
@@ -113,6 +123,21 @@ void editGroup(QWidget* f, const EditGroup& g, const char* names[4], const char*
     g.cmd = button(f, names[1], cmdCaption, caption, tag);
     g.txt = valueBox(f, names[2], value, tag);
     g.cmb = combo(f, names[3], {value.left, value.top, value.width, 315}, tag, editable);
+}
+
+void tip(QWidget* w, const char* text) { w->setToolTip(QString::fromLatin1(text)); }
+
+void setPointTips(UnitScreenPanel& u) {
+    tip(u.cmdTxFreq, "Click to change transmit frequency");
+    tip(u.cmdUCGainSet, "Click to change transmit attenuation");
+    tip(u.cmdRxFreq, "Click to change receive frequency");
+    tip(u.cmdDCGainSet, "Click to change receive attenuation");
+    tip(u.cmdRxFqBd, "Click to change receive frequency range of LNB");
+    tip(u.cmdSSPA, "Click to switch On/Off transmit power");
+    tip(u.txtSSPA, "User setting on Transmit On/Off");
+    tip(u.CmdIFFreq_Set, "Click to change IF frequency (70 / 140MHz)");
+    tip(u.cmdTxAdvance, "Click to see detail of trancmit path");
+    tip(u.cmdRxAdvance, "Click to see detail of receive path");
 }
 
 void buildCommFrame(UnitScreenPanel& u, QWidget* form) {
@@ -309,8 +334,8 @@ void buildSideControls(UnitScreenPanel& u, QWidget* f) {
     u.cmbSetDeviceID->hide();
     u.lblODU_LocalRemoteLabel = Hidden(label(f, "lblODU_LocalRemoteLabel", "Remote", {5250, 2550, 1005, 225}, M));
     u.lblFanStatusLabel = Hidden(label(f, "lblFanStatusLabel", "Fan OK", {5250, 2820, 1005, 225}, M));
-    u.lblDelayCountDown_Indicator =
-        Hidden(label(f, "lblDelayCountDown_Indicator", "Delay Count Down: 3.5min", {1470, 4290, 1920, 390}, M));
+    u.lblDelayCountDown_Indicator = Hidden(
+        Make<CrLabel>(f, "lblDelayCountDown_Indicator", QStringLiteral("Delay Count Down: 3.5min"), {1470, 4290, 1920, 390}, M));
     u.lblDelayCountDown_Indicator->setWordWrap(true);
     u.cmdCloseODUScreen = button(f, "cmdCloseODUScreen", "Close", {5250, 4320, 1005, 330}, M);
 }
@@ -352,6 +377,7 @@ void BuildUnitScreenPanel(UnitScreenPanel& u, QWidget* form, Platform& p) {
     buildReceiveControls(u, f);
     buildSideControls(u, f);
     buildAntenna(u, f);
+    setPointTips(u);
 
     u.tmrSSPADelayTxOnTimer = p.createTimer();
     u.tmrSSPADelayTxOnTimer->setInterval(10000);

@@ -26,6 +26,10 @@ struct ControlMembers {
     std::array<bool, 3> mbSSPADelayActive{};
     std::array<int16_t, 3> mnSSPADelayTicks{};
 
+    // A typed set-point entry is being checked or sent: the focus loss its boxes cause is no
+    // operator leaving the combo and commits nothing.
+    bool mbSetPointEntryBusy = false;
+
     // Detector lookup tables: upper limit in dBm and number of points.
     int16_t mnIFInTblUpperLimit = -25;
     int16_t mnIFInTblPoints = 30;
