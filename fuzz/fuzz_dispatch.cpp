@@ -19,6 +19,7 @@
 #include "decode/decoders.h"
 #include "decode/dispatcher.h"
 #include "linestub.h"
+#include "offscreenapp.h"
 #include "panels/CommPanel.h"
 #include "panels/UnitScreenPanel.h"
 #include "sspa/clsOduSSPA.h"
@@ -39,11 +40,7 @@ namespace {
 
 struct Screen {
     Screen() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "fuzz_dispatch";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
+        app = fuzz::OffscreenApp();
         host = std::make_unique<QWidget>();
         unit.lblBstrRFOut = new QLabel(host.get());
         unit.lblSSPATemp = new QLabel(host.get());

@@ -14,6 +14,7 @@
 #include "decode/decoders.h"
 #include "decode/firmreply.h"
 #include "linestub.h"
+#include "offscreenapp.h"
 #include "panels/ConfigurePanel.h"
 #include "panels/UnitScreenPanel.h"
 
@@ -34,11 +35,7 @@ namespace {
 
 struct Screen {
     Screen() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "fuzz_firmware";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
+        app = fuzz::OffscreenApp();
         host = std::make_unique<QWidget>();
         QWidget* h = host.get();
         unit.TITLE = new QLabel(h);

@@ -16,6 +16,7 @@
 #include "decode/freqreply.h"
 #include "decode/identity.h"
 #include "linestub.h"
+#include "offscreenapp.h"
 #include "panels/ConfigurePanel.h"
 #include "panels/UnitScreenPanel.h"
 
@@ -35,11 +36,7 @@ namespace {
 
 struct Screen {
     Screen() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "fuzz_identityplan";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
+        app = fuzz::OffscreenApp();
         host = std::make_unique<QWidget>();
         QWidget* h = host.get();
         unit.TITLE = new QLabel(h);

@@ -14,6 +14,7 @@
 #include "core/MainState.h"
 #include "core/utility.h"
 #include "linestub.h"
+#include "offscreenapp.h"
 #include "panels/UnitScreenPanel.h"
 #include "status/statbytes.h"
 
@@ -30,11 +31,7 @@ namespace {
 
 struct Screen {
     Screen() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "fuzz_statbytes";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
+        app = fuzz::OffscreenApp();
         InitBitMasks();
         host = std::make_unique<QWidget>();
         BuildUnitScreenPanel(unit, host.get(), platform);

@@ -16,6 +16,7 @@
 #include "decode/adcreply.h"
 #include "decode/attnreply.h"
 #include "linestub.h"
+#include "offscreenapp.h"
 #include "panels/UnitScreenPanel.h"
 
 #include <QApplication>
@@ -34,11 +35,7 @@ namespace {
 
 struct Screen {
     Screen() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "fuzz_telemetry";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
+        app = fuzz::OffscreenApp();
         host = std::make_unique<QWidget>();
         QWidget* h = host.get();
         for (QLabel** l : {&unit.lblDrvIFIn, &unit.lblDrvRFOut, &unit.lblBstrRFOut, &unit.lblSSPATemp, &unit.lblUCDCTemp})
