@@ -8,6 +8,7 @@
 #include "core/variant.h"
 #include "panels/ConfigurePanel.h"
 #include "panels/UnitScreenPanel.h"
+#include "support/SettingsRecord.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
 #include "support/SimUnitLine.h"
@@ -26,15 +27,8 @@ using namespace vmc::test;
 
 namespace {
 
-QByteArray Settings(std::initializer_list<std::pair<int, QByteArray>> changes) {
-    QList<QByteArray> f = QByteArray(
-                              "\"KUKWF_VEK95.txt\",\"999\",\"001\",1,#FALSE#,\"9600\",999,0,#2026-03-14#,1,"
-                              "\"QTW5718004\",\"1\",#FALSE#,\"KUKWF\",#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,"
-                              "\"QTW354x4xx\",\"QTW8954xxx\",\"None\",-20,30,2000,0,\"None\",#TRUE#")
-                              .split(',');
-    for (const auto& [n, value] : changes) f[n - 1] = value;
-    return f.join(',') + "\r\n";
-}
+// The Ku-band transceiver flag (29) set.
+QByteArray Settings(SettingsChanges changes) { return SettingsRecord({{29, "#TRUE#"}}, changes); }
 
 // Band reads at the length the poll asks for; bit 0 of characters 3-4 tells the band.
 const QByteArray kStandardBand = "00FE" + QByteArray(26, '0');

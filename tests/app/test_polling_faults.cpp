@@ -7,6 +7,7 @@
 #include "app/modStart.h"
 #include "core/MainState.h"
 #include "core/settingsfile.h"
+#include "support/SettingsRecord.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
 #include "support/SimUnitLine.h"
@@ -25,15 +26,7 @@ using namespace vmc::test;
 
 namespace {
 
-QByteArray Settings(std::initializer_list<std::pair<int, QByteArray>> changes) {
-    QList<QByteArray> f = QByteArray(
-                              "\"KUKWF_VEK95.txt\",\"999\",\"001\",1,#FALSE#,\"9600\",999,0,#2026-03-14#,1,"
-                              "\"QTW5718004\",\"1\",#FALSE#,\"KUKWF\",#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,"
-                              "\"QTW354x4xx\",\"QTW8954xxx\",\"None\",-20,30,2000,0,\"None\",#FALSE#")
-                              .split(',');
-    for (const auto& [n, value] : changes) f[n - 1] = value;
-    return f.join(',') + "\r\n";
-}
+QByteArray Settings(SettingsChanges changes) { return SettingsRecord({}, changes); }
 
 struct Line {
     const char* name;

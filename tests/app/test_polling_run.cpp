@@ -8,6 +8,7 @@
 #include "support/PollingLine.h"
 #include "support/RecordingDecoders.h"
 #include "support/ScriptedPeer.h"
+#include "support/SettingsRecord.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
 
@@ -35,15 +36,8 @@ using namespace vmc::test;
 namespace {
 
 // The settings file a fresh folder gets, with some fields changed.
-QByteArray Settings(std::initializer_list<std::pair<int, QByteArray>> changes) {
-    QList<QByteArray> f = QByteArray(
-                              "\"KUKWF_VEK95.txt\",\"999\",\"000\",1,#FALSE#,\"9600\",999,0,#2026-03-14#,1,"
-                              "\"QTW5718004\",\"1\",#FALSE#,\"KUKWF\",#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,#TRUE#,"
-                              "\"QTW354x4xx\",\"QTW8954xxx\",\"None\",-20,30,2000,0,\"None\",#FALSE#")
-                              .split(',');
-    for (const auto& [n, value] : changes) f[n - 1] = value;
-    return f.join(',') + "\r\n";
-}
+// The broadcast address and confirmations on, as a first start-up has them.
+QByteArray Settings(SettingsChanges changes) { return SettingsRecord({{3, "\"000\""}, {20, "#TRUE#"}}, changes); }
 
 const QByteArray kOpening = "\rG999000NOD8\r";
 QByteArray Poll(const QByteArray& body) { return '\r' + Checked(body); }

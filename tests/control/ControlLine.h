@@ -8,6 +8,7 @@
 #include "core/MainState.h"
 #include "panels/PollPanel.h"
 #include "panels/UnitScreenPanel.h"
+#include "support/SettingsRecord.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
 #include "support/SimUnitLine.h"
@@ -30,14 +31,8 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 // The settings record with some fields (numbered from 1) changed; Auto Polling (12) is off and
 // confirmations (20) are on.
-inline QByteArray ControlSettings(std::initializer_list<std::pair<int, QByteArray>> changes) {
-    QList<QByteArray> f = QByteArray(
-                              "\"KUKWF_VEK95.txt\",\"999\",\"001\",1,#FALSE#,\"9600\",999,0,#2026-03-14#,1,"
-                              "\"QTW5718004\",\"0\",#FALSE#,\"KUKWF\",#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,#TRUE#,"
-                              "\"QTW354x4xx\",\"QTW8954xxx\",\"None\",-20,30,2000,0,\"None\",#FALSE#")
-                              .split(',');
-    for (const auto& [n, value] : changes) f[n - 1] = value;
-    return f.join(',') + "\r\n";
+inline QByteArray ControlSettings(SettingsChanges changes) {
+    return SettingsRecord({{12, "\"0\""}, {20, "#TRUE#"}}, changes);
 }
 
 class ControlLine : public ::testing::Test {
