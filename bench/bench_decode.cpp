@@ -2,9 +2,12 @@
 // step built so far, on the main window's real panels (offscreen): a KUKWF unit's "AS" reply
 // and the CKWF line's binary status. "cycle_ppm" is that time in millionths of the 2.3-s poll
 // cycle (2000 ms between polls and the 300-ms exchange) in which one such reply arrives.
+#include "app/frmPicture.h"
 #include "comm/frame.h"
+#include "control/downlinkcolour.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "core/indicatorpicture.h"
 #include "core/utility.h"
 #include "decode/dispatcher.h"
 #include "panels/MainPanels.h"
@@ -12,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -30,6 +34,9 @@ struct Window {
         ctx.platform = &p;
         ctx.st = &st;
         BuildMainPanels(panels, &form, p, ctx);
+        // As frmMain wires them: the picture store and the downlink colour.
+        ctx.ShowPicture = [this](QLabel* img, IndicatorPicture pic) { KeepPicture(img, pic, pictures.of(pic)); };
+        ctx.GetDownlinkAlarmColour = [this] { return GetDownlinkAlarmColour(ctx); };
         st.mstrLogFilePath = p.programFile(QStringLiteral("Logfile.txt"));
         st.Source_Address_ID = QStringLiteral("999");
         st.mnFirstPollIndex.fill(1);
@@ -41,6 +48,7 @@ struct Window {
     Context ctx;
     QWidget form;
     MainPanels panels;
+    frmPicture pictures;
 };
 
 double ThreadCpuSeconds() {

@@ -2,23 +2,30 @@
 // booster state: hex payloads, CKWF byte buffers with their index arguments, booster payloads.
 // The presentation steps run as built. It must not read outside a text or buffer or throw; the
 // steps must be handed flags of -1, 0 or 1 (the SSPA-on and DC flags never -1), bits of 0 or 1
-// with element 8 at 0, and for a booster reply no flag set before the booster's step.
+// with element 8 at 0, and for a booster reply no flag set before the booster's step; the
+// amplifier's stored colour stays one of its three, the CKWF labels one of their captions.
 //
 // Input: byte 0 the family (bits 0-3), booster reply (bit 4), RCU screen (bit 5), LNB with M&C
-// (bit 6), booster with M&C (bit 7); byte 1 the sub-type (bits 0-2), booster kind (bits 3-4),
+// (bit 6), booster with M&C (bit 7); byte 1 the sub-type (bits 0-2; 5 to 7 are 0 to 2 with the
+// downlinks red and the amplifier's first report made), booster kind (bits 3-4),
 // the unit addressed (bits 5-7); byte 2 the receive band (bits 0-2), the RCU's receive paths
 // of A and B OK (bits 3, 4), a plan given as texts (bit 5), the argument as an index pair of
 // bytes 4 and 5 (bit 7, else bit 6: given as text); byte 3 the argument's length; then the
 // argument text, then the byte buffer.
+#include "app/frmPicture.h"
+#include "control/downlinkcolour.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/utility.h"
 #include "linestub.h"
 #include "offscreenapp.h"
+#include "panels/CommPanel.h"
 #include "panels/UnitScreenPanel.h"
 #include "status/statbytes.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <cstdint>
@@ -35,11 +42,15 @@ struct Screen {
         InitBitMasks();
         host = std::make_unique<QWidget>();
         BuildUnitScreenPanel(unit, host.get(), platform);
+        BuildCommPanel(comm, host.get(), platform);
+        pictures = std::make_unique<frmPicture>();
     }
     std::unique_ptr<QApplication> app;
     fuzz::StubPlatform platform{36000};
     std::unique_ptr<QWidget> host;
     UnitScreenPanel unit;
+    CommPanel comm;
+    std::unique_ptr<frmPicture> pictures;
 };
 
 const char* const kFamilies[] = {"KUKWF", "ECKWF", "JUV", "BUC", "GOF", "RUX", "CKWF", "FCKWF",
@@ -83,6 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     st.F_blnLNBWithMC = a & 0x40;
     st.F_blnBoosterWithMC = a & 0x80;
     st.F_subDeviceProtocolType = QLatin1String(kSubTypes[(b & 7) % 5]);
+    if ((b & 7) >= 5) {
+        st.F_varLNB_Status = st.F_varLNB_A_Status = st.F_varLNB_B_Status = 255;
+        st.mbSSPAStateKnown = true;
+    }
     st.menBoosterModel = (b >> 3) & 3;
     st.Dest_Address_ID = QLatin1String(kAddresses[b >> 5]);
     st.F_strODU_A_Addr = st.mstrDeviceProtocolType == QLatin1String("CKWF") ? QStringLiteral("A") : QStringLiteral("001");
@@ -111,6 +126,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ctx.platform = &screen.platform;
     ctx.st = &st;
     ctx.unit = &screen.unit;
+    ctx.comm = &screen.comm;
+    ctx.setStatusText = [&](const QString& t) { SetStatusText(screen.comm, t); };
+    ctx.showStatus = [&](bool visible) { ShowStatus(screen.comm, visible); };
+    ctx.ShowPicture = [&](QLabel* img, IndicatorPicture pic) { KeepPicture(img, pic, screen.pictures->of(pic)); };
+    ctx.GetDownlinkAlarmColour = [&] { return GetDownlinkAlarmColour(ctx); };
 
     const StatusStepTable built = StatusSteps();
     const bool booster = st.mbSSPAProtocolMode;
@@ -127,5 +147,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Decode_StatBytes(ctx, arg);
     StatusSteps() = built;
     if (first) std::abort();  // every reply reaches a step
+    const int sspa = st.F_varSSPA_Status.toInt();
+    if (sspa != 65280 && sspa != 255 && sspa != 33023) std::abort();
+    const QString fan = screen.unit.lblFanStatusLabel->text(), control = screen.unit.lblODU_LocalRemoteLabel->text();
+    if ((fan != QLatin1String("Fan OK") && fan != QLatin1String("Fan Alm")) ||
+        (control != QLatin1String("Remote") && control != QLatin1String("Local")))
+        std::abort();
     return 0;
 }

@@ -67,17 +67,6 @@ QIcon mainIcon() {
     return QIcon(pm);
 }
 
-const QPixmap& PictureOf(const frmPicture& store, IndicatorPicture pic) {
-    switch (pic) {
-    case IndicatorPicture::PIonSSPA: return store.PIonSSPA;
-    case IndicatorPicture::PIOffSSPA: return store.PIOffSSPA;
-    case IndicatorPicture::PIwarnSSPA: return store.PIwarnSSPA;
-    case IndicatorPicture::picLNBgreen: return store.picLNBgreen;
-    case IndicatorPicture::picLNBred: return store.picLNBred;
-    }
-    return store.PIonSSPA;
-}
-
 // The key code a typed combo's KeyPress handler sees; none for keys that type nothing (arrows,
 // Delete, Tab, which moves the focus).
 std::optional<int16_t> KeyAscii(const QKeyEvent& k) {
@@ -107,6 +96,9 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     ctx_.line = &line_;
     ctx_.lineInUse = [this] { return line_.inUse(); };
     ctx_.repaintMain = [this] { repaint(); };
+    ctx_.ShowPicture = [this](QLabel* img, IndicatorPicture pic) {
+        if (pictures_) KeepPicture(img, pic, pictures_->of(pic));
+    };
     ctx_.mainForm = this;
     WireSubsystemHandlers(ctx_);
     QFont small = font();  // the design's 8-point face; the diagram is laid out for it
@@ -315,13 +307,11 @@ void frmMain::cmdCalRFOutLookUpTable_Click() {
 }
 
 void frmMain::lblSSPALabel_Click() {
-    if (const auto pic = vmc::lblSSPALabel_Click(ctx_); pic && pictures_)
-        panels_.unit.imgSSPA->setPixmap(PictureOf(*pictures_, *pic));
+    if (const auto pic = vmc::lblSSPALabel_Click(ctx_)) ctx_.ShowPicture(panels_.unit.imgSSPA, *pic);
 }
 
 void frmMain::lblLNA_Click() {
-    if (const auto pic = vmc::lblLNA_Click(ctx_); pic && pictures_)
-        panels_.unit.ImgLNB->setPixmap(PictureOf(*pictures_, *pic));
+    if (const auto pic = vmc::lblLNA_Click(ctx_)) ctx_.ShowPicture(panels_.unit.ImgLNB, *pic);
 }
 
 // The handlers that may start an exchange (or change what the exchange in progress relies on,

@@ -148,12 +148,10 @@ void frmMain::Form_Load() {
 
 void frmMain::ShowIndicatorsOK() {
     UnitScreenPanel& u = panels_.unit;
-    if (pictures_) {
-        u.imgSSPA->setPixmap(pictures_->PIonSSPA);
-        for (QLabel* img : {u.imgUCAgile, u.imgDCAgile, u.imgFixed, u.ImgBUC, u.imgDCSyn, u.imgUCSyn})
-            img->setPixmap(pictures_->picSynOK);
-        u.ImgLNB->setPixmap(pictures_->picLNBgreen);
-    }
+    ctx_.ShowPicture(u.imgSSPA, IndicatorPicture::PIonSSPA);
+    for (QLabel* img : {u.imgUCAgile, u.imgDCAgile, u.imgFixed, u.ImgBUC, u.imgDCSyn, u.imgUCSyn})
+        ctx_.ShowPicture(img, IndicatorPicture::picSynOK);
+    ctx_.ShowPicture(u.ImgLNB, IndicatorPicture::picLNBgreen);
     MainState& st = st_;
     for (QVariant* c : {&st.F_varSSPA_Status, &st.F_varUCAgile_Status, &st.F_varUCAgile_Status2, &st.F_varDCAgile_Status,
                        &st.F_varDCAgile_Status2, &st.F_varFixed_Status, &st.F_varFixed_Status2, &st.F_varBUC_Status,

@@ -66,11 +66,24 @@ QPixmap lnb(const QColor& fill) {
 
 frmPicture::frmPicture()
     : PIonSSPA(amplifier(QColor(0, 255, 0))),
-      PIOffSSPA(amplifier(QColor(255, 128, 0))),
+      PIOffSSPA(amplifier(QColor(255, 0, 0))),
       PIwarnSSPA(amplifier(QColor(255, 255, 0))),
       picSynOK(synthesizer(QColor(0, 255, 0))),
       picSynAlarm(synthesizer(QColor(255, 0, 0))),
       picLNBgreen(lnb(QColor(0, 255, 0))),
       picLNBred(lnb(QColor(255, 0, 0))) {}
+
+const QPixmap& frmPicture::of(IndicatorPicture pic) const {
+    switch (pic) {
+    case IndicatorPicture::PIonSSPA: return PIonSSPA;
+    case IndicatorPicture::PIOffSSPA: return PIOffSSPA;
+    case IndicatorPicture::PIwarnSSPA: return PIwarnSSPA;
+    case IndicatorPicture::picSynOK: return picSynOK;
+    case IndicatorPicture::picSynAlarm: return picSynAlarm;
+    case IndicatorPicture::picLNBgreen: return picLNBgreen;
+    case IndicatorPicture::picLNBred: return picLNBred;
+    }
+    return PIonSSPA;
+}
 
 }  // namespace vmc

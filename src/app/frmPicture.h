@@ -1,6 +1,8 @@
 #pragma once
 // The picture store: the seven indicator pictures other windows copy onto their image controls.
 
+#include "core/indicatorpicture.h"
+
 #include <QPixmap>
 
 namespace vmc {
@@ -8,9 +10,11 @@ namespace vmc {
 class frmPicture {
 public:
     frmPicture();
+    // The picture of that name.
+    const QPixmap& of(IndicatorPicture pic) const;
     QPixmap PIonSSPA;     // SSPA / booster on and OK
-    QPixmap PIOffSSPA;    // SSPA / booster off
-    QPixmap PIwarnSSPA;   // SSPA / booster warning or test
+    QPixmap PIOffSSPA;    // SSPA / booster alarm
+    QPixmap PIwarnSSPA;   // SSPA / booster off
     QPixmap picSynOK;     // synthesizer (or BUC, fixed, agile) OK
     QPixmap picSynAlarm;  // synthesizer alarm
     QPixmap picLNBgreen;  // LNB / downlink OK

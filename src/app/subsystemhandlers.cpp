@@ -1,5 +1,6 @@
 #include "app/subsystemhandlers.h"
 
+#include "control/downlinkcolour.h"
 #include "control/editors.h"
 #include "control/lookuptables.h"
 #include "control/mainpanels.h"
@@ -17,6 +18,7 @@ void WireSubsystemHandlers(Context& ctx) {
     ctx.LoadIFInLookupTable = [&ctx](const QString& file) { return LoadIFInLookupTable(ctx, file); };
     ctx.LoadRFOutLookupTable = [&ctx](const QString& file) { return LoadRFOutLookupTable(ctx, file); };
     ctx.ShowRCUStatus = [&ctx](const QByteArray& reply) { ShowRCUStatus(ctx, reply); };
+    ctx.GetDownlinkAlarmColour = [&ctx] { return GetDownlinkAlarmColour(ctx); };
     ctx.ProcessRecvMsg = [&ctx](const QByteArray& sent) { ProcessRecvMsg(ctx, sent); };
     ctx.ScreenAccess = [&ctx](bool maintenance, bool user) { vmc::ScreenAccess(ctx, maintenance, user); };
     ctx.sspaBuildRDMCmdMsg = [&ctx](int unit, const QString& mode) {

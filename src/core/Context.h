@@ -2,8 +2,11 @@
 // What every subsystem reaches of the main window: the state record, the platform and the few
 // calls up into the windows, handed down by frmMain so that nothing includes the windows.
 
+#include "core/indicatorpicture.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <functional>
@@ -47,6 +50,10 @@ struct Context {
     PollPanel* poll = nullptr;        // polling controls and timers
     CommPanel* comm = nullptr;        // serial line's status box, lamps and links
     std::function<void()> repaintMain;  // repaint the main device window at once
+    // Puts the picture store's picture on an image control and keeps its id there
+    // (PictureShown reads it back); frmMain sets it. Unset, or without a store, the control
+    // keeps what it shows.
+    std::function<void(QLabel* img, IndicatorPicture pic)> ShowPicture;
     QWidget* mainForm = nullptr;   // the main device window, for its caption and size
     QWidget* frameForm = nullptr;  // the frame window, for its caption
 
@@ -113,6 +120,9 @@ struct Context {
     std::function<bool(const QString& tableFile)> LoadIFInLookupTable;
     std::function<bool(const QString& tableFile)> LoadRFOutLookupTable;
     std::function<void(const QByteArray& reply)> ShowRCUStatus;  // the RCU picture from its status reply
+    // The stored downlink alarm colour of the unit addressed (255 alarm, 65280 clear); unset,
+    // it reads Empty.
+    std::function<QVariant()> GetDownlinkAlarmColour;
     // The access level and the screen laid out for it (MaintenanceLogin, UsrLogin), for login
     // and logout.
     std::function<void(bool MaintenanceLogin, bool UsrLogin)> ScreenAccess;

@@ -107,6 +107,16 @@ QLabel* box(QWidget* f, const char* name, const TwipRect& r) {
     return l;
 }
 
+// A unit state label: green text on dark blue at design.
+QLabel* stateLabel(QLabel* l) {
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, ToQColor(8388608));
+    pal.setColor(QPalette::WindowText, ToQColor(kGreen));
+    l->setPalette(pal);
+    return l;
+}
+
 // The edit groups share one shape: a caption label with its edit button at the same place (the
 // label without login, the button with it), and a value box with its edit combo at the same
 // place, the combo on top when it opens.
@@ -332,8 +342,9 @@ void buildSideControls(UnitScreenPanel& u, QWidget* f) {
     editGroup(f, {u.lblSetIDLabel, u.cmdSetDeviceID, u.txtDeviceID, u.cmbSetDeviceID}, id, "Device ID", "Set ID",
               {5250, 1830, 1005, 285}, {5250, 2145, 1005, 285}, M, true);
     u.cmbSetDeviceID->hide();
-    u.lblODU_LocalRemoteLabel = Hidden(label(f, "lblODU_LocalRemoteLabel", "Remote", {5250, 2550, 1005, 225}, M));
-    u.lblFanStatusLabel = Hidden(label(f, "lblFanStatusLabel", "Fan OK", {5250, 2820, 1005, 225}, M));
+    u.lblODU_LocalRemoteLabel =
+        Hidden(stateLabel(label(f, "lblODU_LocalRemoteLabel", "Remote", {5250, 2550, 1005, 225}, M)));
+    u.lblFanStatusLabel = Hidden(stateLabel(label(f, "lblFanStatusLabel", "Fan OK", {5250, 2820, 1005, 225}, M)));
     u.lblDelayCountDown_Indicator = Hidden(
         Make<CrLabel>(f, "lblDelayCountDown_Indicator", QStringLiteral("Delay Count Down: 3.5min"), {1470, 4290, 1920, 390}, M));
     u.lblDelayCountDown_Indicator->setWordWrap(true);

@@ -3,7 +3,6 @@
 #include "comm/channels.h"
 #include "core/Context.h"
 #include "core/MainState.h"
-#include "core/eventlog.h"
 #include "core/text.h"
 #include "core/variant.h"
 #include "panels/UnitScreenPanel.h"
@@ -48,14 +47,14 @@ void ShowTxFreq(Context& ctx, const StatusRecord& r, const QString& text) {
     const QString line = QStringLiteral(" :  Transmit Frequency = ") + text + QStringLiteral(" MHz");
     if (st.mbRCUScreenShown) {
         // The two units share the box: each is compared with what was last logged for it.
-        float& last = VarText(st.Dest_Address_ID) == st.F_strODU_A_Addr ? st.msngLastTxFreq_A : st.msngLastTxFreq_B;
+        float& last = ReplyIsUnitA(ctx) ? st.msngLastTxFreq_A : st.msngLastTxFreq_B;
         if (const auto v = CDbl(text)) {
             const auto value = static_cast<float>(*v);
-            if (value != last) Log1(ctx, StatusLine(ctx, StatusVerb::Update, r.unitLogLabel, line));
+            if (value != last) LogUnitStatus(ctx, r, line);
             last = value;
         }
     } else if (box && text != box->text()) {
-        Log1(ctx, StatusLine(ctx, StatusVerb::Update, r.unitLogLabel, line));
+        LogUnitStatus(ctx, r, line);
     }
     if (box) box->setText(text);
 }

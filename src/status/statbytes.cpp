@@ -2,8 +2,10 @@
 
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "core/eventlog.h"
 #include "core/text.h"
 #include "core/utility.h"
+#include "core/variant.h"
 #include "models/devicetypes.h"
 
 namespace vmc {
@@ -122,14 +124,22 @@ const std::array<StatusStepEntry, kStatusStepCount>& StatusStepEntries() {
 
 StatusStepTable BuiltStatusSteps() {
     StatusStepTable t;
-    // Each step's entry goes here as it is built, e.g.
-    //   t.ShowStatusAttenuation = ShowStatusAttenuation;
+    t.ShowStatusAttenuation = ShowStatusAttenuation;
+    t.ShowDetectorWarning = ShowDetectorWarning;
+    t.ShowSSPAState = ShowSSPAState;
+    t.ShowCKWFFanAndControl = ShowCKWFFanAndControl;
     return t;
 }
 
 StatusStepTable& StatusSteps() {
     static StatusStepTable table = BuiltStatusSteps();
     return table;
+}
+
+bool ReplyIsUnitA(const Context& ctx) { return VarText(ctx.st->Dest_Address_ID) == ctx.st->F_strODU_A_Addr; }
+
+void LogUnitStatus(Context& ctx, const StatusRecord& r, const QString& suffix) {
+    Log1(ctx, StatusLine(ctx, StatusVerb::Update, r.unitLogLabel, suffix));
 }
 
 uint8_t StatusField(const QString& payload, qsizetype n) { return HexByteAt(payload, n).value_or(0); }

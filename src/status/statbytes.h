@@ -131,6 +131,17 @@ void RuxStatus(Context& ctx, StatusRecord& r);
 void CkwfStatus(Context& ctx, StatusRecord& r);  // reads mabRxBytes from the first index
 void FckwfStatus(Context& ctx, StatusRecord& r);
 
+// The presentation steps built so far, in the order they run.
+void ShowStatusAttenuation(Context& ctx, StatusRecord& r);  // attndisplay.cpp
+void ShowDetectorWarning(Context& ctx, StatusRecord& r);    // attndisplay.cpp
+void ShowSSPAState(Context& ctx, StatusRecord& r);          // sspastate.cpp
+void ShowCKWFFanAndControl(Context& ctx, StatusRecord& r);  // ckwffan.cpp
+
+// The steps' shared rules: on the RCU screen a reply is Unit A's when Dest_Address_ID is Unit
+// A's address, any other is Unit B's; a unit's status line carries the unit log label.
+bool ReplyIsUnitA(const Context& ctx);
+void LogUnitStatus(Context& ctx, const StatusRecord& r, const QString& suffix);
+
 // Helpers of the family steps: field N (1-based, two hex digits), 0 when it cannot be read;
 // a value split into bits; a field in quarter dB as text, divided in double precision.
 uint8_t StatusField(const QString& payload, qsizetype n);

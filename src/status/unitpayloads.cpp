@@ -31,10 +31,10 @@ void ShowUCGain(Context& ctx, const StatValue& attn) {
 }
 
 // 1 when an LNB under M&C sits on a receive path the RCU does not report OK.
-int16_t LnbPathValue(const MainState& st) {
+int16_t LnbPathValue(const Context& ctx) {
+    const MainState& st = *ctx.st;
     if (!st.F_blnLNBWithMC) return 0;
-    const bool unitA = VarText(st.Dest_Address_ID) == st.F_strODU_A_Addr;
-    return (unitA ? st.mbRCU_RxA_OK : st.mbRCU_RxB_OK) ? 0 : 1;
+    return (ReplyIsUnitA(ctx) ? st.mbRCU_RxA_OK : st.mbRCU_RxB_OK) ? 0 : 1;
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ void BucStatus(Context& ctx, StatusRecord& r) {
     r.blnUCSynOK = b5[2];
     r.blnTxLevelAlarm = VbBool(b1[2] || b3[2]);
     r.blnTxLevelMasked = VbBool(b1[1] || b3[1]);
-    const int16_t lnb = LnbPathValue(*ctx.st);
+    const int16_t lnb = LnbPathValue(ctx);
     r.blnDetectorAlarm = lnb;
     r.blnLNAAlarm = lnb;
     r.blnLNBAlarm = lnb;
@@ -147,7 +147,7 @@ void GofStatus(Context& ctx, StatusRecord& r) {
     r.blnDCOK = One(b1[0] == 1 && b1[1] == 1 && b1[2] == 1);
     r.blnTxLevelAlarm = 1;
     r.blnTxLevelMasked = 1;
-    const int16_t lnb = LnbPathValue(*ctx.st);
+    const int16_t lnb = LnbPathValue(ctx);
     r.blnDetectorAlarm = lnb;
     r.blnLNAAlarm = lnb;
     r.blnLNBAlarm = lnb;

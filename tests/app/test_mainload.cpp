@@ -3,7 +3,9 @@
 #include "app/frmMDI.h"
 #include "app/frmMain.h"
 #include "app/modStart.h"
+#include "core/indicatorpicture.h"
 #include "core/variant.h"
+#include "panels/UnitScreenPanel.h"
 #include "sspa/clsOduSSPA.h"
 #include "sspa/clsSSPA.h"
 #include "support/SimPlatform.h"
@@ -69,6 +71,13 @@ TEST_F(Load, PresetsThatLaterRoutinesRelyOn) {
     EXPECT_EQ(st().mstrDeviceProtocolType, QStringLiteral("KUKWF"));
     EXPECT_TRUE(QFile::exists(p.programFile(QStringLiteral("KUKWF_VEK95.txt"))));
     EXPECT_TRUE(s.main()->isVisible());
+    // Every indicator starts with its OK picture.
+    const UnitScreenPanel& u = s.main()->panels().unit;
+    EXPECT_EQ(PictureShown(u.imgSSPA), IndicatorPicture::PIonSSPA);
+    for (const QLabel* img : {u.imgUCAgile, u.imgDCAgile, u.imgFixed, u.ImgBUC, u.imgDCSyn, u.imgUCSyn})
+        EXPECT_EQ(PictureShown(img), IndicatorPicture::picSynOK) << img->objectName().toStdString();
+    EXPECT_EQ(PictureShown(u.ImgLNB), IndicatorPicture::picLNBgreen);
+    EXPECT_FALSE(u.imgSSPA->pixmap().isNull());
 }
 
 TEST_F(Load, TheStoredModelsGiveFamilyBoosterAndLnb) {

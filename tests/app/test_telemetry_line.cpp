@@ -85,7 +85,7 @@ TEST_F(TelemetryLine, AnEckwfUnitsChangesAreLoggedAndShown) {
     untilAsked("DA", 2);
     ASSERT_EQ(st().EstablishingLinkDone, 1);
     EXPECT_EQ(st().mstrDeviceProtocolType, QStringLiteral("ECKWF"));
-    unit().txtbxUCGain->setText(QStringLiteral("8"));  // as the status reply shows it
+    ASSERT_FALSE(unit().txtbxUCGain->text().isEmpty());  // the status reply shows the attenuation
 
     // The next pass brings new readings; some move past their thresholds, some do not.
     const qint64 mark = logSize();
