@@ -128,6 +128,9 @@ StatusStepTable BuiltStatusSteps() {
     t.ShowDetectorWarning = ShowDetectorWarning;
     t.ShowSSPAState = ShowSSPAState;
     t.ShowCKWFFanAndControl = ShowCKWFFanAndControl;
+    t.ShowFrequencyReference = ShowFrequencyReference;
+    t.ShowAgileSynthAlarms = ShowAgileSynthAlarms;
+    t.ShowSynthesizerStatus = ShowSynthesizerStatus;
     return t;
 }
 

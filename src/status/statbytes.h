@@ -136,6 +136,9 @@ void ShowStatusAttenuation(Context& ctx, StatusRecord& r);  // attndisplay.cpp
 void ShowDetectorWarning(Context& ctx, StatusRecord& r);    // attndisplay.cpp
 void ShowSSPAState(Context& ctx, StatusRecord& r);          // sspastate.cpp
 void ShowCKWFFanAndControl(Context& ctx, StatusRecord& r);  // ckwffan.cpp
+void ShowFrequencyReference(Context& ctx, StatusRecord& r); // synthdisplay.cpp
+void ShowAgileSynthAlarms(Context& ctx, StatusRecord& r);   // synthdisplay.cpp
+void ShowSynthesizerStatus(Context& ctx, StatusRecord& r);  // synthdisplay.cpp
 
 // The steps' shared rules: on the RCU screen a reply is Unit A's when Dest_Address_ID is Unit
 // A's address, any other is Unit B's; a unit's status line carries the unit log label.
