@@ -4,6 +4,7 @@
 #include "core/widgets/CrLabel.h"
 #include "core/widgets/Designer.h"
 #include "core/widgets/DropDownCombo.h"
+#include "core/widgets/forecolor.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -389,6 +390,11 @@ void BuildUnitScreenPanel(UnitScreenPanel& u, QWidget* form, Platform& p) {
     buildSideControls(u, f);
     buildAntenna(u, f);
     setPointTips(u);
+    // The converter labels start green: the status steps read their back colour as the last alarm state.
+    for (QWidget* w : {static_cast<QWidget*>(u.labUC), static_cast<QWidget*>(u.labDC),
+                       static_cast<QWidget*>(u.lblUpConvLabeL), static_cast<QWidget*>(u.lblUCDCTemp),
+                       static_cast<QWidget*>(u.lblUCDCTempLabel), static_cast<QWidget*>(u.lblDnConvLabel)})
+        SetBackColor(w, kGreen);
 
     u.tmrSSPADelayTxOnTimer = p.createTimer();
     u.tmrSSPADelayTxOnTimer->setInterval(10000);

@@ -139,6 +139,7 @@ void ShowCKWFFanAndControl(Context& ctx, StatusRecord& r);  // ckwffan.cpp
 void ShowFrequencyReference(Context& ctx, StatusRecord& r); // synthdisplay.cpp
 void ShowAgileSynthAlarms(Context& ctx, StatusRecord& r);   // synthdisplay.cpp
 void ShowSynthesizerStatus(Context& ctx, StatusRecord& r);  // synthdisplay.cpp
+void ShowConverterAlarms(Context& ctx, StatusRecord& r);    // txlevel.cpp
 
 // The steps' shared rules: on the RCU screen a reply is Unit A's when Dest_Address_ID is Unit
 // A's address, any other is Unit B's; a unit's status line carries the unit log label.

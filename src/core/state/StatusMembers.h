@@ -46,10 +46,10 @@ struct StatusMembers {
     QString mstrLastFanState_B = QStringLiteral("Fan OK");
     QString mstrLastLocalRemote_A = QStringLiteral("Remote");
     QString mstrLastLocalRemote_B = QStringLiteral("Remote");
-    int16_t mnLastUCAlarm_A = -1;
-    int16_t mnLastUCAlarm_B = -1;
-    int16_t mnLastDCAlarm_A = -1;
-    int16_t mnLastDCAlarm_B = -1;
+    int32_t mnLastUCAlarm_A = -1;
+    int32_t mnLastUCAlarm_B = -1;
+    int32_t mnLastDCAlarm_A = -1;
+    int32_t mnLastDCAlarm_B = -1;
 };
 
 }  // namespace vmc

@@ -15,10 +15,31 @@ void SetForeColor(QWidget* w, int32_t legacy) {
     w->setPalette(pal);
 }
 
+namespace {
+const char* const kBackColorProperty = "vmcBackColor";
+
+int32_t Legacy(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+}  // namespace
+
 int32_t ForeColor(const QWidget* w) {
     if (!w) return kBlack;
-    const QColor c = w->palette().color(QPalette::WindowText);
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
+    return Legacy(w->palette().color(QPalette::WindowText));
+}
+
+void SetBackColor(QWidget* w, int32_t legacy) {
+    if (!w) return;
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, ToQColor(legacy));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+    w->setProperty(kBackColorProperty, legacy);
+}
+
+int32_t BackColor(const QWidget* w) {
+    if (!w) return kBlack;
+    const QVariant kept = w->property(kBackColorProperty);
+    if (kept.isValid()) return kept.toInt();
+    return Legacy(w->palette().color(QPalette::Window));
 }
 
 }  // namespace vmc

@@ -1,6 +1,6 @@
 #pragma once
-// The text colour of a label or other control as a legacy colour integer, kept in the
-// control's palette.
+// The text and back colour of a label or other control as a legacy colour integer, kept in
+// the control's palette; the back colour is also kept as set, so it reads back exactly.
 
 #include <cstdint>
 
@@ -10,5 +10,8 @@ namespace vmc {
 
 void SetForeColor(QWidget* w, int32_t legacy);
 int32_t ForeColor(const QWidget* w);
+void SetBackColor(QWidget* w, int32_t legacy);
+// The back colour last set; a control never set reads its palette's window colour.
+int32_t BackColor(const QWidget* w);
 
 }  // namespace vmc

@@ -1,0 +1,85 @@
+// The converter alarms: the labels' back colours, the lines on a change and the RCU screen's
+// per-unit memory, whose first report after a set-up is stored without a line.
+#include "StepFixture.h"
+
+#include "core/widgets/forecolor.h"
+
+#include <vector>
+
+using namespace vmc;
+using namespace vmc::test;
+
+namespace {
+
+struct ConvReply {
+    const char* dest;
+    int16_t uc, dc;  // blnUCOK, blnDCOK
+    std::vector<const char*> lines;
+};
+
+struct ConvCase {
+    const char* name;
+    bool rcu;
+    std::vector<ConvReply> replies;
+    int32_t lastUCA, lastUCB, lastDCA, lastDCB;  // after
+};
+
+void PrintTo(const ConvCase& c, std::ostream* os) { *os << c.name; }
+
+const ConvCase kConv[] = {
+    {"SingleUnit", false,
+     {{"001", 0, 1, {"KUKWF-ID: 001 :  UC Alarm"}},
+      {"001", -1, 1, {"KUKWF-ID: 001 :  UC Alarm Cleared"}},
+      // DC is OK only when exactly 1.
+      {"001", 1, -1, {"KUKWF-ID: 001 :  DC Alarm"}},
+      {"001", 1, -1, {}},
+      {"001", 0, 1, {"KUKWF-ID: 001 :  UC Alarm", "KUKWF-ID: 001 :  DC Alarm Cleared"}}},
+     -1, -1, -1, -1},
+    {"RcuFirstReportsSilent", true,
+     {{"001", 0, 0, {}},
+      {"002", 1, 1, {}},
+      {"001", 0, 0, {}},
+      {"001", 1, 1, {"KUKWF-ID: 001 :  UC Alarm Cleared", "KUKWF-ID: 001 :  DC Alarm Cleared"}},
+      {"002", 0, 1, {"KUKWF-ID: 002 :  UC Alarm"}},
+      // Any address but Unit A's is Unit B's.
+      {"009", 1, 0, {"KUKWF-ID: 009 :  UC Alarm Cleared", "KUKWF-ID: 009 :  DC Alarm"}}},
+     65280, 65280, 65280, 255},
+};
+
+class ConverterAlarms : public StepFixture, public ::testing::WithParamInterface<ConvCase> {};
+
+TEST_P(ConverterAlarms, LabelsAndLinesByReply) {
+    const ConvCase& c = GetParam();
+    st.mbRCUScreenShown = c.rcu;
+    EXPECT_EQ(BackColor(unit.labUC), 65280);
+    for (size_t i = 0; i < c.replies.size(); ++i) {
+        const ConvReply& rep = c.replies[i];
+        st.Dest_Address_ID = QString::fromLatin1(rep.dest);
+        StatusRecord r = record();
+        r.blnUCOK = rep.uc;
+        r.blnDCOK = rep.dc;
+        ShowConverterAlarms(ctx, r);
+        QStringList expected;
+        for (const char* l : rep.lines) expected << Upd(l);
+        EXPECT_EQ(newLines(), expected) << "reply " << i + 1;
+        EXPECT_EQ(BackColor(unit.labUC), rep.uc ? 65280 : 255) << "reply " << i + 1;
+        EXPECT_EQ(BackColor(unit.labDC), rep.dc == 1 ? 65280 : 255) << "reply " << i + 1;
+    }
+    EXPECT_EQ(st.mnLastUCAlarm_A, c.lastUCA);
+    EXPECT_EQ(st.mnLastUCAlarm_B, c.lastUCB);
+    EXPECT_EQ(st.mnLastDCAlarm_A, c.lastDCA);
+    EXPECT_EQ(st.mnLastDCAlarm_B, c.lastDCB);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, ConverterAlarms, ::testing::ValuesIn(kConv),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StepFixture, ABackColourReadsBackAsSet) {
+    for (int32_t c : {65280, 255, 0, -1, int32_t(0x80000008u), 12345}) {
+        SetBackColor(unit.labUC, c);
+        EXPECT_EQ(BackColor(unit.labUC), c);
+    }
+    EXPECT_EQ(BackColor(nullptr), 0);
+}
+
+}  // namespace
