@@ -130,6 +130,7 @@ StatusStepTable BuiltStatusSteps() {
     t.ShowCKWFFanAndControl = ShowCKWFFanAndControl;
     t.ShowFrequencyReference = ShowFrequencyReference;
     t.ShowAgileSynthAlarms = ShowAgileSynthAlarms;
+    t.ShowTxLevelAlarm = ShowTxLevelAlarm;
     t.ShowConverterAlarms = ShowConverterAlarms;
     t.ShowSynthesizerStatus = ShowSynthesizerStatus;
     return t;

@@ -139,6 +139,7 @@ void ShowCKWFFanAndControl(Context& ctx, StatusRecord& r);  // ckwffan.cpp
 void ShowFrequencyReference(Context& ctx, StatusRecord& r); // synthdisplay.cpp
 void ShowAgileSynthAlarms(Context& ctx, StatusRecord& r);   // synthdisplay.cpp
 void ShowSynthesizerStatus(Context& ctx, StatusRecord& r);  // synthdisplay.cpp
+void ShowTxLevelAlarm(Context& ctx, StatusRecord& r);       // txlevel.cpp
 void ShowConverterAlarms(Context& ctx, StatusRecord& r);    // txlevel.cpp
 
 // The steps' shared rules: on the RCU screen a reply is Unit A's when Dest_Address_ID is Unit

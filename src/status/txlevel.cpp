@@ -1,8 +1,12 @@
-// The up- and down-converter alarms on their labels of the block diagram, with a line when a
+// The transmit level alarm in the status box and on Txline2, and the up- and down-converter alarms on their labels of the block diagram, with a line when a
 // converter goes into or out of alarm.
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/colors.h"
+#include "core/delay.h"
+#include "core/text.h"
+#include "core/variant.h"
+#include "core/widgets/Shape.h"
 #include "core/widgets/forecolor.h"
 #include "panels/UnitScreenPanel.h"
 #include "status/statbytes.h"
@@ -38,7 +42,64 @@ void ShowConverter(Context& ctx, StatusRecord& r, const ConverterBlock& b, bool 
     SetBackColor(label, ok ? kGreen : kRed);
 }
 
+int32_t Txline2Colour(const Context& ctx) {
+    return ctx.unit && ctx.unit->Txline2 ? ctx.unit->Txline2->BorderColor() : 0;
+}
+
+void SetTxline2(Context& ctx, int32_t colour) {
+    if (ctx.unit && ctx.unit->Txline2) ctx.unit->Txline2->setBorderColor(colour);
+}
+
+// The text shows only while the status box is already up; the box is hidden after the wait.
+void FlashStatus(Context& ctx, const QString& text) {
+    if (ctx.setStatusText) ctx.setStatusText(text);
+    if (ctx.platform) delay(*ctx.platform, 0.8);
+    if (ctx.showStatus) ctx.showStatus(false);
+}
+
 }  // namespace
+
+void ShowTxLevelAlarm(Context& ctx, StatusRecord& r) {
+    MainState& st = *ctx.st;
+    const auto n = VarNumber(st.F_varSSPA_Status);
+    const auto sspa = n ? CLng(*n) : std::nullopt;
+    if (!sspa || *sspa != kGreen) return;
+    const bool rcu = st.mbRCUScreenShown;
+    const QString dest = VarText(st.Dest_Address_ID);
+    bool* last = nullptr;  // RCU screen: true while the unit's level was last OK
+    if (rcu && dest == st.F_strODU_A_Addr) last = &st.mbLastTxLevel_A;
+    else if (rcu && dest == st.F_strODU_B_Addr) last = &st.mbLastTxLevel_B;
+
+    if (r.blnTxLevelAlarm == 0) {
+        if (!rcu) {
+            if (Txline2Colour(ctx) == kOrange) {
+                LogUnitStatus(ctx, r, QStringLiteral(" :  Tx Level Alarm Cleared"));
+                FlashStatus(ctx, QStringLiteral("Tx Level OK"));
+            }
+        } else if (last) {
+            if (!*last) LogUnitStatus(ctx, r, QStringLiteral(" :  Tx Level Alarm Cleared"));
+            *last = true;
+        }
+        SetTxline2(ctx, kWindowText);
+        return;
+    }
+    if (r.blnTxLevelMasked != 0) return;
+
+    const QString W = r.aintBits2.size() > 5 && r.aintBits2[5] == 1 ? QStringLiteral("Warning! Tx Output Power Low")
+                                                                     : QStringLiteral("Warning! Tx Output Power High");
+    const auto attn = r.varUCAttn.number();  // Empty reads as 0
+    const bool attnZero = attn && *attn == 0;
+    if (!rcu) {
+        // An onset is logged, repeats are not, whatever the attenuation.
+        if (Txline2Colour(ctx) == kWindowText)
+            LogUnitStatus(ctx, r, attnZero ? QStringLiteral(" :  Tx Level Alarm") : QStringLiteral(" :  ") + W);
+        FlashStatus(ctx, W);
+    } else if (last) {
+        if (*last) LogUnitStatus(ctx, r, QStringLiteral(" :  ") + W);
+        *last = false;
+    }
+    SetTxline2(ctx, kOrange);
+}
 
 void ShowConverterAlarms(Context& ctx, StatusRecord& r) {
     ShowConverter(ctx, r,

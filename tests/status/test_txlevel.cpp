@@ -2,6 +2,8 @@
 // per-unit memory, whose first report after a set-up is stored without a line.
 #include "StepFixture.h"
 
+#include "core/colors.h"
+#include "core/widgets/Shape.h"
 #include "core/widgets/forecolor.h"
 
 #include <vector>
@@ -80,6 +82,87 @@ TEST_F(StepFixture, ABackColourReadsBackAsSet) {
         EXPECT_EQ(BackColor(unit.labUC), c);
     }
     EXPECT_EQ(BackColor(nullptr), 0);
+}
+
+struct TxReply {
+    const char* dest;
+    bool alarm;
+    std::vector<const char*> lines;
+    bool waits;  // 0.8 s in the status box
+};
+
+struct TxCase {
+    const char* name;
+    bool rcu;
+    double ucAttn;
+    bool low;  // element 5 of aintBits2
+    std::vector<TxReply> replies;
+};
+
+void PrintTo(const TxCase& c, std::ostream* os) { *os << c.name; }
+
+const TxCase kTx[] = {
+    {"SingleUnitAttnZero", false, 0, false,
+     {{"001", true, {"KUKWF-ID: 001 :  Tx Level Alarm"}, true},
+      {"001", true, {}, true},
+      {"001", false, {"KUKWF-ID: 001 :  Tx Level Alarm Cleared"}, true},
+      {"001", false, {}, false}}},
+    // The onset is logged with the warning, as in the other branch; repeats are not.
+    {"SingleUnitAttnSet", false, 12.5, true,
+     {{"001", true, {"KUKWF-ID: 001 :  Warning! Tx Output Power Low"}, true},
+      {"001", true, {}, true},
+      {"001", false, {"KUKWF-ID: 001 :  Tx Level Alarm Cleared"}, true}}},
+    {"RcuAttnZero", true, 0, false,
+     {{"002", true, {"KUKWF-ID: 002 :  Warning! Tx Output Power High"}, false},
+      {"002", true, {}, false},
+      {"002", false, {"KUKWF-ID: 002 :  Tx Level Alarm Cleared"}, false}}},
+    {"RcuAttnSetAndAStranger", true, 3, true,
+     {{"001", true, {"KUKWF-ID: 001 :  Warning! Tx Output Power Low"}, false},
+      {"009", true, {}, false},
+      {"001", false, {"KUKWF-ID: 001 :  Tx Level Alarm Cleared"}, false}}},
+};
+
+class TxLevel : public StepFixture, public ::testing::WithParamInterface<TxCase> {};
+
+TEST_P(TxLevel, AlarmAlarmOk) {
+    const TxCase& c = GetParam();
+    st.mbRCUScreenShown = c.rcu;
+    EXPECT_EQ(unit.Txline2->BorderColor(), kWindowText);
+    for (size_t i = 0; i < c.replies.size(); ++i) {
+        const TxReply& rep = c.replies[i];
+        st.Dest_Address_ID = QString::fromLatin1(rep.dest);
+        StatusRecord r = record();
+        r.blnTxLevelAlarm = rep.alarm ? 1 : 0;
+        r.aintBits2[5] = c.low ? 1 : 0;
+        r.varUCAttn = StatValue::Number(c.ucAttn);
+        const int64_t before = p.nowUs();
+        ShowTxLevelAlarm(ctx, r);
+        QStringList expected, got;
+        for (const char* l : rep.lines) expected << Upd(l);
+        // The wait moves the clock past the line's stamp: compare from the status words on.
+        for (const QString& l : newLines()) got << l.mid(l.indexOf(QStringLiteral(" Status Update of ")));
+        EXPECT_EQ(got, expected) << "reply " << i + 1;
+        const int64_t waited = p.nowUs() - before;
+        if (rep.waits) EXPECT_TRUE(waited >= 800000 && waited < 850000) << "reply " << i + 1 << ": " << waited;
+        else EXPECT_EQ(waited, 0) << "reply " << i + 1;
+        EXPECT_EQ(unit.Txline2->BorderColor(), rep.alarm ? kOrange : kWindowText) << "reply " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, TxLevel, ::testing::ValuesIn(kTx),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StepFixture, TxLevelIsLeftAloneWhenMaskedOrTheAmplifierIsNotOnAndOk) {
+    for (const QVariant& sspa : {QVariant(65280), QVariant(255), QVariant(33023), QVariant()}) {
+        st.F_varSSPA_Status = sspa;
+        StatusRecord r = record();
+        r.blnTxLevelAlarm = 1;
+        r.blnTxLevelMasked = sspa == QVariant(65280) ? 1 : 0;
+        ShowTxLevelAlarm(ctx, r);
+        EXPECT_EQ(unit.Txline2->BorderColor(), kWindowText);
+    }
+    EXPECT_TRUE(newLines().isEmpty());
+    EXPECT_EQ(p.nowUs(), 0);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void Shape::paintEvent(QPaintEvent*) {
     }
 }
 
-Line::Line(QWidget* parent) : QWidget(parent), color_(kBlack) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+Line::Line(QWidget* parent) : QWidget(parent), color_(kWindowText) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void Line::setPoints(int x1, int y1, int x2, int y2) {
     x1_ = x1;
