@@ -7,6 +7,7 @@
 #include "core/Context.h"
 #include "decode/dispatcher.h"
 #include "layout/screenaccess.h"
+#include "layout/unitscreen.h"
 #include "sspa/clsSSPA.h"
 
 namespace vmc {
@@ -19,6 +20,7 @@ void WireSubsystemHandlers(Context& ctx) {
     ctx.ShowRCUStatus = [&ctx](const QByteArray& reply) { ShowRCUStatus(ctx, reply); };
     ctx.ProcessRecvMsg = [&ctx](const QByteArray& sent) { ProcessRecvMsg(ctx, sent); };
     ctx.ScreenAccess = [&ctx](bool maintenance, bool user) { vmc::ScreenAccess(ctx, maintenance, user); };
+    ctx.Config_DeviceScreen = [&ctx](const QString& type, bool rcu) { vmc::Config_DeviceScreen(ctx, type, rcu); };
     ctx.sspaBuildRDMCmdMsg = [&ctx](int unit, const QString& mode) {
         clsSSPA* o = ctx.mobjSSPAUnit[unit == 0 ? 0 : 1];
         return o ? o->BuildRDMCmdMsg(mode) : QString();
