@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,4 +224,31 @@ TEST(DeviceTab, ARefusedCombinationKeepsTheDialogOpen) {
     EXPECT_EQ(r.p.prompts[0].text, QStringLiteral("Please choose correct driver model or booster model"));
     EXPECT_TRUE(r.dialogShown());
     EXPECT_TRUE(r.links.empty());
+}
+
+TEST(DeviceTab, WithoutALoginNothingIsApplied) {
+    DeviceRig r;
+    const QString driver = r.st().mstrDriverModel;
+    Pick(r.d.cmbBoostrModel, "None");
+    Pick(r.d.cmbDeviceModel, "GOF954xxxx");
+    ScreenAccess(r.ctx(), false, false);
+    r.p.prompts.clear();
+    r.p.boxAnswers = {MsgResult::OK, MsgResult::OK};
+    r.d.cmdConfigOK->click();
+    ASSERT_EQ(r.p.prompts.size(), 1u);
+    EXPECT_EQ(r.p.prompts[0].text, QStringLiteral("Please Login first."));
+    EXPECT_EQ(r.st().mstrDriverModel, driver);
+    EXPECT_TRUE(r.links.empty());
+}
+
+TEST(DeviceTab, GrabWithRedundancyTicked) {
+    DeviceRig r;
+    Pick(r.d.cmbBoostrModel, "None");
+    Pick(r.d.cmbDeviceModel, "HXT754xx2x");
+    r.d.chkRedundancySystem->setChecked(true);
+    QWidget* outer = r.d.parentWidget() ? r.d.parentWidget() : &r.d;
+    QString dir = qEnvironmentVariable("VMC_TEST_OUTPUT");
+    if (dir.isEmpty()) dir = QDir::temp().filePath(QStringLiteral("vmc-test-output"));
+    QDir().mkpath(dir);
+    EXPECT_TRUE(outer->grab().save(dir + QStringLiteral("/config-device-tab-redundancy.png")));
 }

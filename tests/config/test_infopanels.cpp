@@ -115,8 +115,11 @@ TEST(InfoPanels, CaptionsAsTheUnitReportedThem) {
     EXPECT_EQ(d.lblModelDesc->text(), QStringLiteral("Model Desc :Ku 8W"));
     for (const QLabel* l : {d.labFirmware, d.lblModelDesc, d.labserial, d.labPower, d.lblBstrFirmware})
         EXPECT_EQ(l->textFormat(), Qt::PlainText);
-    d.grab().save(QDir(qEnvironmentVariable("VMC_TEST_OUTPUT", QDir::tempPath()))
-                      .filePath(QStringLiteral("config-device-info-kukwf.png")));
+    QString dir = qEnvironmentVariable("VMC_TEST_OUTPUT");
+    if (dir.isEmpty()) dir = QDir::temp().filePath(QStringLiteral("vmc-test-output"));
+    QDir().mkpath(dir);
+    QWidget* outer = d.parentWidget() ? d.parentWidget() : &d;
+    EXPECT_TRUE(outer->grab().save(dir + QStringLiteral("/config-device-info-kukwf.png")));
 }
 
 TEST(InfoPanels, UnreadableValuesTakeTheErrorBox) {
