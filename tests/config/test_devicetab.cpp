@@ -170,11 +170,16 @@ TEST(DeviceTab, AModelChangeAppliesReloadsAndRebuildsAfterTheQuestion) {
     Pick(r.d.cmbDeviceID, "003");
     r.d.chkRedundancySystem->setChecked(false);
     r.ctx().unit->cmbSetDeviceID->clear();
+    const QString driverFile = VarText(r.st().config);
+    r.ctx().TITLE->setText(QStringLiteral("before"));
     r.p.prompts.clear();
     r.p.boxAnswers = {MsgResult::OK};
     r.d.cmdConfigOK->click();
     ASSERT_EQ(r.p.prompts.size(), 1u);
     EXPECT_EQ(r.p.prompts[0].text, QStringLiteral("Change to new Device Selection?"));
+    // The driver file of the new family is loaded and the unit screen rebuilt from it.
+    EXPECT_NE(VarText(r.st().config), driverFile);
+    EXPECT_EQ(r.ctx().TITLE->text(), r.st().F_strConfig_DeviceModel_Desc);
     EXPECT_EQ(r.p.prompts[0].title, QStringLiteral("New Device Selection"));
     EXPECT_EQ(r.p.prompts[0].buttons, MsgButtons::OKCancel);
     EXPECT_EQ(r.st().mstrDriverModel, QStringLiteral("GOF954xxxx"));
