@@ -126,6 +126,8 @@ struct Context {
     // The access level and the screen laid out for it (MaintenanceLogin, UsrLogin), for login
     // and logout.
     std::function<void(bool MaintenanceLogin, bool UsrLogin)> ScreenAccess;
+    // Rebuilds the unit screen for a device type, with or without the RCU view.
+    std::function<void(const QString& type, bool displayRcu)> Config_DeviceScreen;
 
     ConfigurePanel* configure = nullptr;  // the configuration dialog's controls, once it exists
     // Main-window labels the model rules read or write; null until the window has them.
