@@ -21,19 +21,19 @@ frmOduSSPASimulator::frmOduSSPASimulator(Context& ctx)
 frmOduSSPASimulator::~frmOduSSPASimulator() = default;
 
 void frmOduSSPASimulator::makeControls() {
-    MakeLabel(this, "lblDeviceID", "Device ID", {90, 120, 780, 225});
-    makeIdBox({870, 90, 600, 285});
-    MakeLabel(this, "lblPartNo", "Part No", {1590, 120, 660, 225});
-    txtPartNo = Make<QLineEdit>(this, "txtPartNo", {2250, 90, 1680, 285});
+    MakeLabel(this, "lblDeviceID", "Device ID", {90, 120, 870, 225});
+    makeIdBox({990, 90, 540, 285});
+    MakeLabel(this, "lblPartNo", "Part No", {1620, 120, 660, 225});
+    txtPartNo = Make<QLineEdit>(this, "txtPartNo", {2280, 90, 1620, 285});
     txtPartNo->setToolTip(QStringLiteral("14 ASCII chars"));
-    MakeLabel(this, "lblSN", "Serial No", {4050, 120, 720, 225});
-    txtSN = Make<QLineEdit>(this, "txtSN", {4770, 90, 1440, 285});
+    MakeLabel(this, "lblSN", "Serial No", {3990, 120, 840, 225});
+    txtSN = Make<QLineEdit>(this, "txtSN", {4830, 90, 1380, 285});
     txtSN->setToolTip(QStringLiteral("14 ASCII chars"));
-    MakeLabel(this, "lblFirmwareVer", "Firmware:", {6330, 120, 720, 225});
-    txtFirmwareVer = Make<QLineEdit>(this, "txtFirmwareVer", {7050, 90, 840, 285});
+    MakeLabel(this, "lblFirmwareVer", "Firmware:", {6300, 120, 840, 225});
+    txtFirmwareVer = Make<QLineEdit>(this, "txtFirmwareVer", {7140, 90, 780, 285});
 
     auto* status = Make<QGroupBox>(this, "fraStatus", QStringLiteral("Status"), {90, 450, 4230, 3450});
-    auto* alarm = Make<QGroupBox>(status, "fraAlarm", QStringLiteral("Alarm"), {90, 195, 1860, 2340});
+    auto* alarm = Make<QGroupBox>(status, "fraAlarm", QStringLiteral("Alarm"), {90, 195, 1680, 2340});
     struct Row {
         QCheckBox** box;
         const char* name;
@@ -52,15 +52,15 @@ void frmOduSSPASimulator::makeControls() {
     };
     int y = 225;
     for (const Row& r : alarms) {
-        *r.box = Make<QCheckBox>(alarm, r.name, QString::fromLatin1(r.caption), {120, y, 1680, 225});
+        *r.box = Make<QCheckBox>(alarm, r.name, QString::fromLatin1(r.caption), {120, y, 1500, 225});
         y += 225;
     }
     chkMajorAlarm->setEnabled(false);
 
-    auto* sspa = Make<QGroupBox>(status, "fraSSPA", QStringLiteral("SSPA"), {2040, 195, 2100, 480});
+    auto* sspa = Make<QGroupBox>(status, "fraSSPA", QStringLiteral("SSPA"), {1860, 195, 2280, 480});
     optSSPA[0] = Make<QRadioButton>(sspa, "optSSPA_0", QStringLiteral("On"), {120, 210, 900, 225});
-    optSSPA[1] = Make<QRadioButton>(sspa, "optSSPA_1", QStringLiteral("Off"), {1080, 210, 900, 225});
-    auto* enable = Make<QGroupBox>(status, "fraEnable", QStringLiteral("Enable/Disable"), {2040, 720, 2100, 2100});
+    optSSPA[1] = Make<QRadioButton>(sspa, "optSSPA_1", QStringLiteral("Off"), {1140, 210, 900, 225});
+    auto* enable = Make<QGroupBox>(status, "fraEnable", QStringLiteral("Enable/Disable"), {1860, 720, 2280, 2100});
     const Row enables[] = {
         {&chkTempAlarmEnable, "chkTempAlarmEnable", "Temperature alarm"},
         {&chkRFPowerAlarmEnable, "chkRFPowerAlarmEnable", "RF Out Power"},
@@ -73,13 +73,13 @@ void frmOduSSPASimulator::makeControls() {
     };
     y = 225;
     for (const Row& r : enables) {
-        *r.box = Make<QCheckBox>(enable, r.name, QString::fromLatin1(r.caption), {120, y, 1920, 225});
+        *r.box = Make<QCheckBox>(enable, r.name, QString::fromLatin1(r.caption), {120, y, 2100, 225});
         y += 225;
     }
     auto* shutdown =
-        Make<QGroupBox>(status, "fraShutdown", QStringLiteral("Auto Shutdown SSPA"), {2040, 2880, 2100, 480});
+        Make<QGroupBox>(status, "fraShutdown", QStringLiteral("Auto Shutdown SSPA"), {1860, 2880, 2280, 480});
     opShutdown[0] = Make<QRadioButton>(shutdown, "opShutdown_0", QStringLiteral("Normal"), {120, 210, 900, 225});
-    opShutdown[1] = Make<QRadioButton>(shutdown, "opShutdown_1", QStringLiteral("shutdown"), {1080, 210, 960, 225});
+    opShutdown[1] = Make<QRadioButton>(shutdown, "opShutdown_1", QStringLiteral("shutdown"), {1140, 210, 1080, 225});
 
     auto* thresh = Make<QGroupBox>(this, "fraThresh", QStringLiteral("Thresh Level"), {4410, 450, 3540, 2580});
     struct BoxRow {
@@ -99,8 +99,8 @@ void frmOduSSPASimulator::makeControls() {
     };
     y = 240;
     for (const BoxRow& r : threshRows) {
-        MakeLabel(thresh, (QByteArray("lbl") + (r.name + 3)).constData(), r.caption, {90, y + 15, 2280, 240}, true);
-        *r.box = Make<QLineEdit>(thresh, r.name, {2430, y, 960, 270});
+        MakeLabel(thresh, (QByteArray("lbl") + (r.name + 3)).constData(), r.caption, {60, y + 15, 2550, 240}, true);
+        *r.box = Make<QLineEdit>(thresh, r.name, {2670, y, 780, 270});
         y += 285;
     }
     chk2Modules = Make<QCheckBox>(this, "chk2Modules", QStringLiteral("Double modules"), {4500, 3090, 1800, 240});
@@ -113,12 +113,12 @@ void frmOduSSPASimulator::makeControls() {
     txtTemp1Value = Make<QLineEdit>(values, "txtTemp1Value", {1620, 510, 720, 255});
     lblTemp2Value = MakeLabel(values, "lblTemp2Value", "Temperature 2(C)", {90, 795, 1500, 225});
     txtTemp2Value = Make<QLineEdit>(values, "txtTemp2Value", {1620, 780, 720, 255});
-    MakeLabel(values, "lblRFOutPowerValue", "RF Out Power(dBm)", {2640, 255, 1560, 225});
+    MakeLabel(values, "lblRFOutPowerValue", "RF Out Power(dBm)", {2430, 255, 1770, 225});
     cmbRFOutSign = MakeSignList(values, "cmbRFOutSign", {4230, 240, 540, 255});
     txtRFOutPowerValue = Make<QLineEdit>(values, "txtRFOutPowerValue", {4800, 240, 720, 255});
-    MakeLabel(values, "lblRFCur1", "RF Current 1(A)", {2640, 525, 1560, 225});
+    MakeLabel(values, "lblRFCur1", "RF Current 1(A)", {2430, 525, 1770, 225});
     txtRFCur1 = Make<QLineEdit>(values, "txtRFCur1", {4800, 510, 720, 255});
-    lblRFCur2 = MakeLabel(values, "lblRFCur2", "RF Current 2(A)", {2640, 795, 1560, 225});
+    lblRFCur2 = MakeLabel(values, "lblRFCur2", "RF Current 2(A)", {2430, 795, 1770, 225});
     txtRFCur2 = Make<QLineEdit>(values, "txtRFCur2", {4800, 780, 720, 255});
 
     makeCloseButton({6660, 4440, 1200, 420});

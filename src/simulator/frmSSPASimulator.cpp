@@ -31,7 +31,7 @@ void frmSSPASimulator::makeControls() {
     txtSN->setToolTip(QStringLiteral("14 ASCII chars"));
 
     auto* status = Make<QGroupBox>(this, "fraStatus", QStringLiteral("Status"), {120, 540, 5400, 3720});
-    auto* alarm = Make<QGroupBox>(status, "fraAlarm", QStringLiteral("Alarm"), {120, 240, 2700, 2640});
+    auto* alarm = Make<QGroupBox>(status, "fraAlarm", QStringLiteral("Alarm"), {120, 240, 2580, 2640});
     // Rows: the alarm box and, beside it, its counter (none for "RF Out Power").
     struct AlarmRow {
         QCheckBox** box;
@@ -54,32 +54,32 @@ void frmSSPASimulator::makeControls() {
         *r.box = Make<QCheckBox>(alarm, r.name, QString::fromLatin1(r.caption), {120, y, 1800, 255});
         if (r.counter >= 0) {
             const QByteArray name = "txtAlarmCnt_" + QByteArray::number(r.counter);
-            txtAlarmCnt[r.counter] = Make<QLineEdit>(alarm, name.constData(), {2000, y - 15, 540, 285});
+            txtAlarmCnt[r.counter] = Make<QLineEdit>(alarm, name.constData(), {1920, y - 15, 540, 285});
         }
         y += 285;
     }
 
-    auto* rdn = Make<QGroupBox>(status, "fraRedundancy", QStringLiteral("Redundancey"), {2940, 240, 2340, 2640});
+    auto* rdn = Make<QGroupBox>(status, "fraRedundancy", QStringLiteral("Redundancey"), {2760, 240, 2520, 2640});
     chkRdEnable = Make<QCheckBox>(rdn, "chkRdEnable", QStringLiteral("Enable"), {120, 270, 1500, 255});
-    fraSwitchMode = Make<QGroupBox>(rdn, "fraSwitchMode", QStringLiteral("Switch Mode"), {120, 570, 2100, 600});
+    fraSwitchMode = Make<QGroupBox>(rdn, "fraSwitchMode", QStringLiteral("Switch Mode"), {120, 570, 2280, 600});
     opRdSM[0] = Make<QRadioButton>(fraSwitchMode, "opRdSM_0", QStringLiteral("Auto"), {120, 270, 900, 255});
-    opRdSM[1] = Make<QRadioButton>(fraSwitchMode, "opRdSM_1", QStringLiteral("Manual"), {1080, 270, 900, 255});
-    fraRdState = Make<QGroupBox>(rdn, "fraRdState", {120, 1230, 2100, 330});
+    opRdSM[1] = Make<QRadioButton>(fraSwitchMode, "opRdSM_1", QStringLiteral("Manual"), {1200, 270, 1000, 255});
+    fraRdState = Make<QGroupBox>(rdn, "fraRdState", {120, 1230, 2280, 330});
     fraRdState->setFlat(true);
     fraRdState->setStyleSheet(QStringLiteral("QGroupBox#fraRdState { border: none; }"));
     opRdState[0] = Make<QRadioButton>(fraRdState, "opRdState_0", QStringLiteral("Online"), {120, 30, 900, 255});
-    opRdState[1] = Make<QRadioButton>(fraRdState, "opRdState_1", QStringLiteral("StandBy"), {1080, 30, 900, 255});
+    opRdState[1] = Make<QRadioButton>(fraRdState, "opRdState_1", QStringLiteral("StandBy"), {1200, 30, 1050, 255});
     opRdSM[0]->setChecked(true);
     opRdState[0]->setChecked(true);
-    chkTxStatusAlarm = Make<QCheckBox>(rdn, "chkTxStatusAlarm", QStringLiteral("Tx Status Alarm"), {120, 1680, 2100, 255});
+    chkTxStatusAlarm = Make<QCheckBox>(rdn, "chkTxStatusAlarm", QStringLiteral("Tx Status Alarm"), {120, 1680, 2340, 255});
     chkRdUnitAlarm =
-        Make<QCheckBox>(rdn, "chkRdUnitAlarm", QStringLiteral("Redundancy Unit Alarm"), {120, 1980, 2160, 255});
+        Make<QCheckBox>(rdn, "chkRdUnitAlarm", QStringLiteral("Redundancy Unit Alarm"), {120, 1980, 2340, 255});
     connect(chkRdEnable, &QCheckBox::toggled, this, [this] { chkRdEnable_Click(); });
 
-    auto* sspa = Make<QGroupBox>(status, "fraSSPA", QStringLiteral("SSPA"), {120, 3000, 2700, 600});
+    auto* sspa = Make<QGroupBox>(status, "fraSSPA", QStringLiteral("SSPA"), {120, 3000, 2580, 600});
     optSSPA[0] = Make<QRadioButton>(sspa, "optSSPA_0", QStringLiteral("On"), {120, 270, 900, 255});
     optSSPA[1] = Make<QRadioButton>(sspa, "optSSPA_1", QStringLiteral("Off"), {1200, 270, 900, 255});
-    auto* mute = Make<QGroupBox>(status, "fraMute", QStringLiteral("Mute"), {2940, 3000, 2340, 600});
+    auto* mute = Make<QGroupBox>(status, "fraMute", QStringLiteral("Mute"), {2760, 3000, 2520, 600});
     optMute[0] = Make<QRadioButton>(mute, "optMute_0", QStringLiteral("On"), {120, 270, 900, 255});
     optMute[1] = Make<QRadioButton>(mute, "optMute_1", QStringLiteral("Off"), {1200, 270, 900, 255});
 
@@ -134,22 +134,22 @@ void frmSSPASimulator::makeControls() {
     y = 270;
     for (const ValueRow& r : left) {
         MakeLabel(values, (QByteArray("lbl") + (r.name + 3)).constData(), r.caption, {120, y + 15, 1500, 255});
-        *r.box = Make<QLineEdit>(values, r.name, {1650, y, 800, 285});
+        *r.box = Make<QLineEdit>(values, r.name, {1620, y, 600, 285});
         y += 360;
     }
     y = 270;
     for (const ValueRow& r : right) {
-        MakeLabel(values, (QByteArray("lbl") + (r.name + 3)).constData(), r.caption, {2550, y + 15, 1450, 255});
-        if (r.sign) *r.sign = MakeSignList(values, r.signName, {4000, y, 560, 285}, r.sign == &cmbDriverOutSign);
-        *r.box = Make<QLineEdit>(values, r.name, {4600, y, 700, 285});
+        MakeLabel(values, (QByteArray("lbl") + (r.name + 3)).constData(), r.caption, {2300, y + 15, 1950, 255});
+        if (r.sign) *r.sign = MakeSignList(values, r.signName, {4260, y, 520, 285}, r.sign == &cmbDriverOutSign);
+        *r.box = Make<QLineEdit>(values, r.name, {4800, y, 500, 285});
         y += 360;
     }
 
     auto* version = Make<QGroupBox>(this, "fraVersion", QStringLiteral("Version and Config"), {5640, 4380, 2640, 1140});
-    MakeLabel(version, "lblFirmwareVer", "Firmware Ver:", {120, 300, 1100, 255});
-    txtFirmwareVer = Make<QLineEdit>(version, "txtFirmwareVer", {1260, 270, 1200, 285});
-    OpMode[0] = Make<QRadioButton>(version, "OpMode_0", QStringLiteral("Auto Mode"), {120, 690, 1200, 255});
-    OpMode[1] = Make<QRadioButton>(version, "OpMode_1", QStringLiteral("Test Mode"), {1320, 690, 1200, 255});
+    MakeLabel(version, "lblFirmwareVer", "Firmware Ver:", {120, 300, 1200, 255});
+    txtFirmwareVer = Make<QLineEdit>(version, "txtFirmwareVer", {1350, 270, 1140, 285});
+    OpMode[0] = Make<QRadioButton>(version, "OpMode_0", QStringLiteral("Auto Mode"), {120, 690, 1230, 255});
+    OpMode[1] = Make<QRadioButton>(version, "OpMode_1", QStringLiteral("Test Mode"), {1380, 690, 1200, 255});
 
     auto* mask = Make<QGroupBox>(this, "fraMaskAlarm", QStringLiteral("Mask Alarm"), {8400, 4380, 1680, 1140});
     chkAlarmMaskRFOut = Make<QCheckBox>(mask, "chkAlarmMaskRFOut", QStringLiteral("RF Out Power"), {120, 300, 1500, 255});

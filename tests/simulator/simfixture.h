@@ -48,6 +48,13 @@ inline QByteArray Pairs(std::initializer_list<int> bytes) {
     return s;
 }
 
+// "G" & body & its byte sum modulo 256 in two digits & CR, however the body announces its data.
+inline QByteArray Framed(const QByteArray& body) {
+    int sum = 0;
+    for (char c : body) sum += static_cast<uint8_t>(c);
+    return "G" + body + QByteArray::number(sum % 256, 16).toUpper().rightJustified(2, '0') + "\r";
+}
+
 // An answer frame taken apart by the host.
 struct HostView {
     int32_t result = -1;
