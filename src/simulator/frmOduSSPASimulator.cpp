@@ -150,7 +150,8 @@ void frmOduSSPASimulator::ShowSecondModule(bool visible) {
 bool frmOduSSPASimulator::AnyMajorAlarm() const {
     const bool temp = GetCheck(chkTempAlarmEnable), cur = GetCheck(chkRFCurAlarmEnable),
                dc = GetCheck(chkDCCurAlarmEnable);
-    bool any = (temp && GetCheck(chkTemp1Alarm)) || (cur && GetCheck(chkCurrent1Alarm)) || (dc && GetCheck(chkDC1Alarm));
+    bool any = (temp && GetCheck(chkTemp1Alarm)) || (cur && GetCheck(chkCurrent1Alarm)) ||
+               (dc && GetCheck(chkDC1Alarm));
     if (GetCheck(chk2Modules))
         any = any || (temp && GetCheck(chkTemp2Alarm)) || (cur && GetCheck(chkCurrent2Alarm)) ||
               (dc && GetCheck(chkDC2Alarm));

@@ -71,7 +71,8 @@ void frmSSPASimulator::makeControls() {
     opRdState[1] = Make<QRadioButton>(fraRdState, "opRdState_1", QStringLiteral("StandBy"), {1200, 30, 1050, 255});
     opRdSM[0]->setChecked(true);
     opRdState[0]->setChecked(true);
-    chkTxStatusAlarm = Make<QCheckBox>(rdn, "chkTxStatusAlarm", QStringLiteral("Tx Status Alarm"), {120, 1680, 2340, 255});
+    chkTxStatusAlarm =
+        Make<QCheckBox>(rdn, "chkTxStatusAlarm", QStringLiteral("Tx Status Alarm"), {120, 1680, 2340, 255});
     chkRdUnitAlarm =
         Make<QCheckBox>(rdn, "chkRdUnitAlarm", QStringLiteral("Redundancy Unit Alarm"), {120, 1980, 2340, 255});
     connect(chkRdEnable, &QCheckBox::toggled, this, [this] { chkRdEnable_Click(); });
@@ -152,11 +153,13 @@ void frmSSPASimulator::makeControls() {
     OpMode[1] = Make<QRadioButton>(version, "OpMode_1", QStringLiteral("Test Mode"), {1380, 690, 1200, 255});
 
     auto* mask = Make<QGroupBox>(this, "fraMaskAlarm", QStringLiteral("Mask Alarm"), {8400, 4380, 1680, 1140});
-    chkAlarmMaskRFOut = Make<QCheckBox>(mask, "chkAlarmMaskRFOut", QStringLiteral("RF Out Power"), {120, 300, 1500, 255});
+    chkAlarmMaskRFOut =
+        Make<QCheckBox>(mask, "chkAlarmMaskRFOut", QStringLiteral("RF Out Power"), {120, 300, 1500, 255});
     chkAlarmMaskFan = Make<QCheckBox>(mask, "chkAlarmMaskFan", QStringLiteral("Fan"), {120, 660, 1500, 255});
 
     auto* shutdown = Make<QGroupBox>(this, "fraShutdown", QStringLiteral("Shutdown"), {5640, 5640, 2640, 1020});
-    chkHighTempShutdown = Make<QCheckBox>(shutdown, "chkHighTempShutdown", QStringLiteral("High temp"), {120, 300, 2400, 255});
+    chkHighTempShutdown =
+        Make<QCheckBox>(shutdown, "chkHighTempShutdown", QStringLiteral("High temp"), {120, 300, 2400, 255});
     chkHighRefShutdown =
         Make<QCheckBox>(shutdown, "chkHighRefShutdown", QStringLiteral("High RF reflection"), {120, 630, 2400, 255});
 

@@ -117,7 +117,8 @@ bool frmSSPASimulator::setCommand(const AuxRequest& r) {
         if (!v) return false;
         const int index = c.data(0);
         const int scale = index >= 3 && index <= 5 ? 100 : index >= 6 ? 10 : 1;
-        if (QLineEdit* box = thresholdBox(index)) box->setText(ScaledText(*v, scale, scale == 100 ? 2 : scale == 10 ? 1 : 0));
+        const int decimals = scale == 100 ? 2 : scale == 10 ? 1 : 0;
+        if (QLineEdit* box = thresholdBox(index)) box->setText(ScaledText(*v, scale, decimals));
     } else if (name == QLatin1String("SETATTN")) {
         const auto v = Word(c, 0);
         if (!v) return false;

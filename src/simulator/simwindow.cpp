@@ -8,7 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -63,7 +63,11 @@ void SimulatorWindow::makeCloseButton(const TwipRect& r) {
 }
 
 bool SimulatorWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtID && event->type() == QEvent::FocusOut) txtID_LostFocus();
+    // Another window taking the focus is no leaving of the box.
+    if (watched == txtID && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) txtID_LostFocus();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -52,9 +52,12 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(Settings(boosterModel, pair));
         f.close();
-        sim = std::make_unique<UnitSimulator>(UnitSimulator::Options{
-            .family = QStringLiteral("KUKWF"), .address = "001", .booster = true, .indoorSSPA = kind == SspaKind::Indoor,
-            .rcu = pair, .unitB = pair ? "002" : ""});
+        sim = std::make_unique<UnitSimulator>(UnitSimulator::Options{.family = QStringLiteral("KUKWF"),
+                                                                     .address = "001",
+                                                                     .booster = true,
+                                                                     .indoorSSPA = kind == SspaKind::Indoor,
+                                                                     .rcu = pair,
+                                                                     .unitB = pair ? "002" : ""});
         line = std::make_unique<SimUnitLine>(p, *sim);
         s.Main();
         ASSERT_NE(s.main()->ctx().gProtocol, nullptr);

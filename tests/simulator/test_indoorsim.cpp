@@ -51,9 +51,11 @@ TEST_F(IndoorSim, StartsAsAHealthySspaOnLineInAutomaticSwitching) {
         {w.txtTemp1Value, "60"},  {w.txtTemp2Value, "60"},     {w.txtRFCur1, "20"},
         {w.txtRFCur2, "20"},      {w.txtFanCur, "1.5"},        {w.txtDCVolt, ""},
     };
-    for (const auto& [box, text] : boxes) EXPECT_EQ(box->text(), QLatin1String(text)) << box->objectName().toStdString();
+    for (const auto& [box, text] : boxes)
+        EXPECT_EQ(box->text(), QLatin1String(text)) << box->objectName().toStdString();
     for (QLineEdit* c : w.txtAlarmCnt) EXPECT_EQ(c->text(), QStringLiteral("0"));
-    for (QComboBox* c : {w.cmbRFOutSign, w.cmbRFRefSign, w.cmbDriverOutSign}) EXPECT_EQ(c->currentText(), QStringLiteral("="));
+    for (QComboBox* c : {w.cmbRFOutSign, w.cmbRFRefSign, w.cmbDriverOutSign})
+        EXPECT_EQ(c->currentText(), QStringLiteral("="));
     EXPECT_TRUE(w.cmbDriverOutSign->isEditable());
     EXPECT_FALSE(w.cmbRFOutSign->isEditable());
     EXPECT_TRUE(w.chkRdEnable->isChecked() && w.opRdSM[0]->isChecked() && w.opRdState[0]->isChecked());

@@ -21,7 +21,9 @@ protected:
         w.Form_Load();
         w.Initialize();
     }
-    QByteArray answer(const QByteArray& code, const QByteArray& data = {}) { return w.Reply(request(code, data), "999"); }
+    QByteArray answer(const QByteArray& code, const QByteArray& data = {}) {
+        return w.Reply(request(code, data), "999");
+    }
     HostView ask(const QByteArray& code, const QByteArray& data = {}) { return take(answer(code, data)); }
     void decode(const char* name, const QByteArray& code) {
         const HostView v = ask(code);
@@ -45,7 +47,8 @@ TEST_F(OduSim, StartsWithOneHealthyModule) {
         {w.txtTemp1Value, "55"}, {w.txtTemp2Value, "65"},          {w.txtRFCur1, "20.0"},
         {w.txtRFCur2, "30.0"},   {w.txtFanCur, "1.5"},             {w.txtRFOutPowerValue, "35"},
     };
-    for (const auto& [box, text] : boxes) EXPECT_EQ(box->text(), QLatin1String(text)) << box->objectName().toStdString();
+    for (const auto& [box, text] : boxes)
+        EXPECT_EQ(box->text(), QLatin1String(text)) << box->objectName().toStdString();
     EXPECT_EQ(w.cmbRFOutSign->currentText(), QStringLiteral("="));
     EXPECT_FALSE(w.chkMajorAlarm->isEnabled());
     EXPECT_TRUE(w.optSSPA[0]->isChecked() && w.opShutdown[0]->isChecked());

@@ -155,7 +155,8 @@ Args parse(int argc, char** argv) {
         // Checked here: a file missing at the window's load would wait on a message box.
         const char* description = *a.sspa == SspaKind::Indoor ? "DEVIDUSSPA.CFG" : "DEVODUSSPA.CFG";
         for (const char* name : {"AUXPROTOCOL.CFG", description})
-            if (!QDir(a.folder).exists(QLatin1String(name))) usage("--sspa: the folder lacks AUXPROTOCOL.CFG or the SSPA's description");
+            if (!QDir(a.folder).exists(QLatin1String(name)))
+                usage("--sspa: the folder lacks AUXPROTOCOL.CFG or the SSPA's description");
     }
     return a;
 }
