@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 
 using namespace vmc;
@@ -229,6 +231,23 @@ TEST_F(OduSim, CommandsTheShippedDescriptionLacks) {
     EXPECT_EQ(ask("SW", "0102").result, AuxRxOK);
     EXPECT_EQ(w.txtPartNo->text(), QStringLiteral("QZV71B0447-M"));
     EXPECT_EQ(answer("SM", "80"), QByteArray());  // no mode on this window
+}
+
+TEST_F(OduSim, AFixedChildOfTheFrameWindow) {
+    QMdiArea area;
+    area.resize(1200, 900);
+    ctx.mdiArea = &area;
+    frmOduSSPASimulator child(ctx);
+    child.Form_Load();
+    auto* sub = qobject_cast<QMdiSubWindow*>(child.parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->size(), QSize(544, 374));  // 8160 x 5610 twips
+    EXPECT_EQ(sub->minimumSize(), sub->maximumSize());
+    EXPECT_FALSE(sub->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    child.Initialize();
+    child.cmdClose_Click();
+    EXPECT_FALSE(sub->isVisible());
+    EXPECT_FALSE(child.OnScreen);
 }
 
 TEST_F(OduSim, TheWindowOnScreen) {

@@ -18,12 +18,13 @@ std::unique_ptr<W> window(Context& ctx, const QByteArray& address) {
 
 }  // namespace
 
-SspaPeer::SspaPeer(Context& ctx, UnitSimulator& sim, SspaKind kind) : sim_(sim), kind_(kind) {
+SspaPeer::SspaPeer(Context& ctx, UnitSimulator& sim, SspaKind kind) : ctx_(ctx), sim_(sim), kind_(kind) {
+    ctx_.mdiArea = nullptr;
     const QByteArray addresses[2] = {sim.boosterAddress(), sim.boosterAddressB()};
     for (int i = 0; i < 2; ++i) {
         if (addresses[i].isEmpty()) continue;
-        if (kind == SspaKind::Indoor) indoor_[i] = window<frmSSPASimulator>(ctx, addresses[i]);
-        else outdoor_[i] = window<frmOduSSPASimulator>(ctx, addresses[i]);
+        if (kind == SspaKind::Indoor) indoor_[i] = window<frmSSPASimulator>(ctx_, addresses[i]);
+        else outdoor_[i] = window<frmOduSSPASimulator>(ctx_, addresses[i]);
     }
     sim_.boosterPeer = [this](const QByteArray& frame, const QByteArray& booster) { return reply(frame, booster); };
 }

@@ -5,6 +5,7 @@
 // pair's second booster gets a window of its own. Runs on the GUI thread (the windows are
 // widgets): drive the simulator from it, not from a line thread.
 
+#include "core/Context.h"
 #include "support/UnitSimulator.h"
 
 #include <QByteArray>
@@ -12,7 +13,6 @@
 #include <memory>
 
 namespace vmc {
-struct Context;
 class frmSSPASimulator;
 class frmOduSSPASimulator;
 }  // namespace vmc
@@ -23,7 +23,8 @@ enum class SspaKind { Indoor, Outdoor };
 
 class SspaPeer {
 public:
-    // `ctx` gives the platform (its folder holds the device descriptions) and gProtocol.
+    // `ctx` gives the platform (its folder holds the device descriptions) and gProtocol. The
+    // windows stand outside any frame window, so that they live exactly as long as the peer.
     SspaPeer(Context& ctx, UnitSimulator& sim, SspaKind kind);
     ~SspaPeer();
     SspaPeer(const SspaPeer&) = delete;
@@ -41,6 +42,7 @@ public:
 private:
     QByteArray reply(const QByteArray& frame, const QByteArray& booster);
 
+    Context ctx_;
     UnitSimulator& sim_;
     SspaKind kind_;
     std::unique_ptr<frmSSPASimulator> indoor_[2];
