@@ -315,6 +315,7 @@ Fault UnitSimulator::pickFault(const Request& r) {
 }
 
 QByteArray UnitSimulator::spoil(Fault f, const Request& r, const QByteArray& clean) {
+    if (clean.isEmpty()) return {};  // a peer that gave no answer: nothing to spoil
     auto pick = [this](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); };
     const bool framed = r.kind == Request::Frame;
     switch (f) {
@@ -390,6 +391,7 @@ QByteArray UnitSimulator::cleanAnswer(const Request& r) const {
         break;
     case Device::Booster: break;
     }
+    if (r.device == Device::Booster && boosterPeer) return boosterPeer(r.text, r.dest);
     const QByteArray host = r.text.mid(1, 3);
     // Each answers from its own address; broadcast is answered by the unit.
     QByteArray from = r.dest == "000" ? address_ : r.dest;

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -99,6 +100,11 @@ public:
     void setFaultForEver(Fault f) { forever_ = f; }
     void setRandomFaults(int minGap, int maxGap, std::vector<Fault> kinds = {kEveryFault.begin(), kEveryFault.end()});
     void clearFaults();
+
+    // When set, each booster frame is answered by this in place of the scripted booster (an SSPA
+    // peer, tests/support/SspaPeer.h): given the frame and the booster address it was sent to,
+    // the answer frame, empty for none. Faults still spoil what it answers.
+    std::function<QByteArray(const QByteArray& frame, const QByteArray& booster)> boosterPeer;
 
     // While away (vanished) nothing is answered.
     void setPresent(bool present) { present_ = present; }
