@@ -4,6 +4,7 @@
 #include "app/modStart.h"
 #include "core/MainState.h"
 #include "panels/UnitScreenPanel.h"
+#include "support/ShippedTables.h"
 #include "support/SimPlatform.h"
 #include "support/SimUnitLine.h"
 #include "support/UnitSimulator.h"
@@ -24,6 +25,7 @@ TEST(StatusLine, ACkwfUnitShowsAndLogsItsTransmitFrequencyOnce) {
     const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
     for (const char* name : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
         ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(name)), p.programFile(QLatin1String(name)))) << name;
+    ShipLookupTables(p);
     QFile config(p.programFile(QStringLiteral("config.txt")));
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
     config.write("\"QTW554S.txt\",\"999\",\"A\",1,#FALSE#,\"9600\",999,0,#2026-03-14#,1,"

@@ -1,4 +1,5 @@
-// The detector calibrations on the simulated line: the unit simulator answers each analog-values
+// The detector calibrations on the simulated line, from a start-up on a folder holding the
+// shipped default tables: the unit simulator answers each analog-values
 // poll with the detector reading scripted for the level the wizard has just asked for, and the
 // saved files are compared byte for byte. Also the default table, a missed reading, the answers
 // the wizard corrects, an unwritable file, the menu items and a click during an exchange.
@@ -37,9 +38,6 @@ QByteArray Lines(std::initializer_list<const char*> values) {
 class Calibration : public ControlLine {
 protected:
     void SetUp() override {
-        const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
-        for (const char* name : {"Default KUKWF IFInTable.txt", "Default KUKWF RFOutTable.txt"})
-            ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(name)), p.programFile(QLatin1String(name))));
         p.whileBoxOpen = [this] { onBox(); };
         // A Ku-band transceiver: both levels and both "Cal" buttons.
         start(ControlSettings({{29, "#TRUE#"}}), {.family = QStringLiteral("KUKWF"), .address = "001"});
