@@ -13,6 +13,7 @@
 
 #include <QFrame>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -56,12 +57,10 @@ void Tell(Context& ctx, const QString& text, const QString& title, MsgIcon icon 
 }
 
 // An answer as a whole number: its leading number, halves to even; empty for an empty answer
-// (or Cancel) and for one no 16-bit number holds.
-std::optional<int32_t> WholeAnswer(const QString& answer) {
+// (or Cancel).
+std::optional<double> WholeAnswer(const QString& answer) {
     if (answer.trimmed().isEmpty()) return std::nullopt;
-    const double v = RoundHalfEven(Val(answer));
-    if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max()) return std::nullopt;
-    return static_cast<int32_t>(v);
+    return RoundHalfEven(Val(answer));
 }
 
 int16_t AskUpperLimit(Context& ctx, const Wizard& w) {
@@ -69,15 +68,16 @@ int16_t AskUpperLimit(Context& ctx, const Wizard& w) {
                            QStringLiteral(" to be dectect?\r\n(Default & maximum=") + QString::number(w.maxLimit) +
                            QStringLiteral(", max num of data=") + QString::number(w.maxNumber) + QStringLiteral(")");
     const QString title = QStringLiteral("Set ") + L(w.titleName) + QStringLiteral(" Lookup Table Upper Limit");
-    const std::optional<int32_t> v = WholeAnswer(ctx.platform->inputBox(prompt, title, QString()));
-    // Every level of the run must fit a 16-bit level, so a limit too low for that is no limit.
-    if (!v || *v - w.maxNumber < std::numeric_limits<int16_t>::min()) return w.maxLimit;
+    const std::optional<double> v = WholeAnswer(ctx.platform->inputBox(prompt, title, QString()));
+    if (!v) return w.maxLimit;
     if (*v > w.maxLimit) {
         Tell(ctx, L(w.name) + QStringLiteral(" maximum is ") + QString::number(w.maxLimit) +
                       QStringLiteral("dBm, default to maximum."),
              L(w.stepTitle));
         return w.maxLimit;
     }
+    // Every level of the run must fit a 16-bit level, so a limit too low for that is no limit.
+    if (*v - w.maxNumber < std::numeric_limits<int16_t>::min()) return w.maxLimit;
     return static_cast<int16_t>(*v);
 }
 
@@ -85,7 +85,7 @@ int16_t AskNumber(Context& ctx, const Wizard& w) {
     const QString prompt = QStringLiteral("How many data to be collected?\r\n(Default & max num of data=") +
                            QString::number(w.maxNumber);
     const QString title = QStringLiteral("Set ") + L(w.titleName) + QStringLiteral(" Lookup Table Data Number Limit");
-    const std::optional<int32_t> v = WholeAnswer(ctx.platform->inputBox(prompt, title, QString()));
+    const std::optional<double> v = WholeAnswer(ctx.platform->inputBox(prompt, title, QString()));
     if (!v || *v < 0) return w.maxNumber;
     if (*v > w.maxNumber) {
         Tell(ctx, QStringLiteral("Number of data Max is ") + QString::number(w.maxNumber) +

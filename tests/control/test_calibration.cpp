@@ -180,6 +180,7 @@ TEST_P(Answers, AreCorrectedToWholeNumbersInRange) {
 
 const QString kIFInHigh = QStringLiteral("IFIn maximum is -25dBm, default to maximum.");
 const QString kIFInMany = QStringLiteral("Number of data Max is 30, set to default.");
+const QString kRFOutHigh = QStringLiteral("RFOUT maximum is 40dBm, default to maximum.");
 const QString kRFOutMany = QStringLiteral("Number of data Max is 21, set to default.");
 INSTANTIATE_TEST_SUITE_P(
     Cases, Answers,
@@ -195,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"rfout_number_high", false, "", "35", {kRFOutMany}, 20, 40},
                       AnswerCase{"rfout_number_zero", false, "", "0", {}, 1, 0},
                       AnswerCase{"rfout_number_abc", false, "", "abc", {}, 1, 0},
-                      AnswerCase{"rfout_limit_far_below", false, "-99999", "1", {}, 40, 40}),
+                      AnswerCase{"rfout_limit_far_below", false, "-99999", "1", {}, 40, 40},
+                      AnswerCase{"rfout_limit_far_above", false, "1e10", "1e10", {kRFOutHigh, kRFOutMany}, 20, 40}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Calibration, RFOutNumberZeroSavesAnEmptyTable) {
