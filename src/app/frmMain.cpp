@@ -297,13 +297,18 @@ void frmMain::cmdShowNMS_Click() {
     if (!RequireAccess(ctx_, AccessLevel::User)) return;
     vmc::cmdShowNMS_Click(ctx_);
 }
+// The calibrations poll the unit at every point: they wait for the exchange in progress.
 void frmMain::cmdCalIFInLookUpTable_Click() {
-    if (!RequireAccess(ctx_, AccessLevel::User)) return;
-    vmc::cmdCalIFInLookUpTable_Click(ctx_);
+    onLine([this] {
+        if (!RequireAccess(ctx_, AccessLevel::User)) return;
+        vmc::cmdCalIFInLookUpTable_Click(ctx_);
+    });
 }
 void frmMain::cmdCalRFOutLookUpTable_Click() {
-    if (!RequireAccess(ctx_, AccessLevel::User)) return;
-    vmc::cmdCalRFOutLookUpTable_Click(ctx_);
+    onLine([this] {
+        if (!RequireAccess(ctx_, AccessLevel::User)) return;
+        vmc::cmdCalRFOutLookUpTable_Click(ctx_);
+    });
 }
 
 void frmMain::lblSSPALabel_Click() {

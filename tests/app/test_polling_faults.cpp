@@ -8,6 +8,7 @@
 #include "core/MainState.h"
 #include "core/settingsfile.h"
 #include "support/SettingsRecord.h"
+#include "support/ShippedTables.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
 #include "support/SimUnitLine.h"
@@ -45,6 +46,7 @@ TEST_P(PollingUnderFaults, PollsThroughoutAndRecoversFromEveryFault) {
     const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
     for (const char* name : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
         ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(name)), p.programFile(QLatin1String(name)))) << name;
+    ShipLookupTables(p);
     {
         QFile f(p.programFile(QStringLiteral("config.txt")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

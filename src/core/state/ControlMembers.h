@@ -35,7 +35,8 @@ struct ControlMembers {
     int16_t mnIFInTblPoints = 30;
     int16_t mnRFOutTblUpperLimit = 40;
     int16_t mnRFOutTblPoints = 21;
-    // The tables, lowest level first; empty until one is loaded. A count above the rows held
+    // The tables, lowest level first (31 rows at most for IF-In, 22 for RF-Out); empty until one
+    // is loaded. A load leaves the count at the rows it really read; a count above the rows held
     // reads only the rows held.
     std::vector<LookupRow> mvarIFInTbl;
     std::vector<LookupRow> mvarRFOutTbl;
