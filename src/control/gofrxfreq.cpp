@@ -64,11 +64,18 @@ bool ProceedAnyway(Context& ctx, const char* what) {
                                 MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Input Warning")) == MsgResult::Yes;
 }
 
+// The value boxes are read-only; this one takes typing while an entry is open.
+void Typing(QLineEdit& box, bool on) {
+    box.setReadOnly(!on);
+    box.setEnabled(on);
+    if (on) box.setFocus();
+}
+
 // The box back in its idle place, showing `text`.
 void Idle(UnitScreenPanel& u, const QString& text) {
     u.cmdRxFreq->setText(QStringLiteral("Freq"));
     u.txtbxRxFreq->setText(text);
-    u.txtbxRxFreq->setEnabled(false);
+    Typing(*u.txtbxRxFreq, false);
     u.txtbxRxFreq->raise();
 }
 
@@ -120,7 +127,7 @@ void Calculate(Context& ctx) {
     u.cmdRxFreq->setText(QStringLiteral("Rst"));
     u.txtbxRxFreq->setText(Rounded(e.rounded));
     u.txtFreqRef->setText(QStringLiteral("External ") + GofReferenceText(e.rounded) + QStringLiteral("M Ref"));
-    u.txtbxRxFreq->setEnabled(false);
+    Typing(*u.txtbxRxFreq, false);
     u.txtbxRxFreq->raise();
 }
 
@@ -149,13 +156,11 @@ void GofRxFreq_Click(Context& ctx) {
         if (ref == kInternal) {
             u.cmdRxFreq->setText(QStringLiteral("Set"));
             st.F_strRxFreqBak = u.txtbxRxFreq->text();
-            u.txtbxRxFreq->setEnabled(true);
-            u.txtbxRxFreq->setFocus();
+            Typing(*u.txtbxRxFreq, true);
         } else if (ref == kExternal) {
             u.cmdRxFreq->setText(QStringLiteral("Cal"));
             u.txtbxRxFreq->setText(QStringLiteral("3600"));
-            u.txtbxRxFreq->setEnabled(true);
-            u.txtbxRxFreq->setFocus();
+            Typing(*u.txtbxRxFreq, true);
         } else {
             Reset(ctx);
         }
@@ -183,7 +188,7 @@ void GofCancelRxFreqEdit(Context& ctx) {
     if (u.txtbxRxFreq->isEnabled()) {
         if (u.txtFreqRef->text() != kInternal) u.txtbxRxFreq->setText(kRange);
         u.cmdRxFreq->setText(QStringLiteral("Freq"));
-        u.txtbxRxFreq->setEnabled(false);
+        Typing(*u.txtbxRxFreq, false);
         u.txtbxRxFreq->raise();
     }
     EnableRefresh(ctx);
