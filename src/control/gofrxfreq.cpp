@@ -127,6 +127,7 @@ void Calculate(Context& ctx) {
     u.cmdRxFreq->setText(QStringLiteral("Rst"));
     u.txtbxRxFreq->setText(Rounded(e.rounded));
     u.txtFreqRef->setText(QStringLiteral("External ") + GofReferenceText(e.rounded) + QStringLiteral("M Ref"));
+    u.txtFreqRef->setCursorPosition(0);  // the narrow box shows the start of the text
     Typing(*u.txtbxRxFreq, false);
     u.txtbxRxFreq->raise();
 }

@@ -264,9 +264,9 @@ Answer UnitSimulator::answer(const Request& r) {
     if (r.kind == Request::Frame && (r.code == "ID" || r.code == "BI")) {
         const QByteArray wanted = QByteArray::fromHex(r.text.mid(10, 6));
         const bool b = !unitB_.isEmpty() && (r.dest == unitB_ || r.dest == boosterAddressB_);
+        // Each takes only its own new address: a booster stays where it is until told.
         if (wanted.size() == 3 && r.code == "ID") {
             (b ? unitB_ : address_) = wanted;
-            (b ? boosterAddressB_ : boosterAddress_) = boosterOf(wanted);
         } else if (wanted.size() == 3) {
             (b ? boosterAddressB_ : boosterAddress_) = wanted;
         }
