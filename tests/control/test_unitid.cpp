@@ -7,6 +7,8 @@
 #include "control/editors.h"
 #include "control/unitid.h"
 #include "core/variant.h"
+#include "models/devicetypes.h"
+#include "panels/RcuPanel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -180,6 +182,99 @@ TEST_F(UnitId, ListOpensOverTheBoxAndRefusesInLocal) {
     EXPECT_TRUE(editTimeOutOn());
     CloseSetPointEditors(ctx());
     EXPECT_TRUE(u().cmbSetDeviceID->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+// --- The guided set-up of a redundant pair ---------------------------------------------------
+
+const QString kPromptA = QStringLiteral(
+    "Connect Unit A to Status A of RCU.\r\nDisconnect the other ODU from RCU.\r\nPress OK when done or Cancel to abort.");
+const QString kPromptB = QStringLiteral(
+    "Connect Unit B to Status B of RCU.\r\nDisconnect the other ODU from RCU.\r\nPress OK when done or Cancel to abort.");
+const QString kDone = QStringLiteral("Address Initialization Completed.");
+const QString kUnitAFailed = QStringLiteral("Setting of Unit A`s KWF ID failed. Retry?");
+
+class Pair : public UnitId {
+protected:
+    void startPair(bool booster) {
+        start(ControlSettings({{3, "\"005\""}, {23, booster ? QByteArray("\"QZVxxxxxxx-SM\"") : QByteArray("\"None\"")}}),
+              {.family = QStringLiteral("KUKWF"), .address = "005", .booster = booster, .unitB = "006"});
+        st().F_strRCUControlled_DeviceType = QStringLiteral("KUKWF");
+        st().F_strODU_A_Addr = QStringLiteral("001");
+        st().F_strODU_B_Addr = QStringLiteral("002");
+        p.whileBoxOpen = [this] {
+            if (p.prompts.size() > 20 && p.boxAnswers.empty()) p.boxAnswers.push_back(MsgResult::Cancel);
+        };
+    }
+};
+
+TEST_F(Pair, EachUnitTakesItsAddressAtItsPrompt) {
+    startPair(true);
+    // Unit A is connected for its prompt, Unit B for its own.
+    p.whileBoxOpen = [this] {
+        const QString& t = p.prompts.back().text;
+        if (t == kPromptA) sim->setBroadcastHearers(true, false);
+        if (t == kPromptB) sim->setBroadcastHearers(false, true);
+    };
+    sim->queueFault(Fault::OtherAddress);  // Unit A's first answer comes from elsewhere
+    cmdInit_ODU_AB_Addrs_Click(ctx());
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Set address of Unit A to 001 and\r\nUnit B to 002 ?"), kPromptA,
+                                    kPromptB, kDone}));
+    EXPECT_EQ(sim->address(), QByteArray("001"));
+    EXPECT_EQ(sim->boosterAddress(), QByteArray("801"));
+    EXPECT_EQ(sim->boosterAddressB(), QByteArray("802"));
+    EXPECT_EQ(codesSent(), (QByteArrayList{"ID", "ID", "BI", "ID", "BI"}));
+    EXPECT_EQ(VarText(st().Dest_Address_ID), QStringLiteral("005"));
+    EXPECT_FALSE(st().mbSSPAProtocolMode);
+}
+
+TEST_F(Pair, TwoUnitsAnsweringAtOnceBringTheQuestion) {
+    startPair(false);
+    sim->setBroadcastHearers(true, true);
+    p.boxAnswers = {MsgResult::OK, MsgResult::Yes, MsgResult::OK, MsgResult::No, MsgResult::Cancel};
+    AutoInit_JUV_AB_Addrs(ctx());
+    EXPECT_EQ(texts().join('|'), (QStringList{kPromptA, kUnitAFailed, kPromptA, kUnitAFailed, kPromptB, kDone}).join('|'));
+    // Three sends per prompt, each with the transceiver's three tries at a garbled reply.
+    EXPECT_EQ(codesSent().count("ID"), 18);
+    EXPECT_EQ(VarText(st().Dest_Address_ID), QStringLiteral("005"));
+}
+
+TEST_F(Pair, SilentUnitsAndCancelledPrompts) {
+    startPair(false);
+    sim->setFaultForEver(Fault::Silent);
+    p.boxAnswers = {MsgResult::OK, MsgResult::No, MsgResult::Cancel};
+    AutoInit_JUV_AB_Addrs(ctx());
+    EXPECT_EQ(texts(), (QStringList{kPromptA, kUnitAFailed, kPromptB, kDone}));
+    EXPECT_EQ(VarText(st().Dest_Address_ID), QStringLiteral("005"));
+}
+
+TEST_F(Pair, CkwfFrontPanelCancelSendsNothing) {
+    startPair(true);
+    st().mstrDeviceProtocolType = QStringLiteral("CKWF");
+    p.boxAnswers = {MsgResult::Cancel};
+    AutoInit_JUV_AB_Addrs(ctx());
+    ASSERT_EQ(texts().size(), 2);
+    EXPECT_EQ(texts()[1], kDone);
+    EXPECT_TRUE(codesSent().isEmpty());
+}
+
+TEST_F(Pair, IndoorSspaPairGetsItsRedundancyCommands) {
+    startPair(true);
+    st().menBoosterModel = BoosterIndoorRackSSPA;
+    p.whileBoxOpen = [this] {
+        const QString& t = p.prompts.back().text;
+        if (t == kPromptA) sim->setBroadcastHearers(true, false);
+        if (t == kPromptB) sim->setBroadcastHearers(false, true);
+        if (p.prompts.size() > 20 && p.boxAnswers.empty()) p.boxAnswers.push_back(MsgResult::No);
+    };
+    AutoInit_JUV_AB_Addrs(ctx());
+    const QByteArrayList sent = codesSent();
+    ASSERT_GE(sent.size(), 3);
+    EXPECT_EQ(sent.mid(0, 3), (QByteArrayList{"ID", "BI", "BS"})) << sent.join(' ').toStdString();  // then code 43
+    EXPECT_EQ(VarText(st().Dest_Address_ID), QStringLiteral("005"));
 }
 
 }  // namespace
