@@ -106,6 +106,13 @@ public:
     // the answer frame, empty for none. Faults still spoil what it answers.
     std::function<QByteArray(const QByteArray& frame, const QByteArray& booster)> boosterPeer;
 
+    // Which units of a pair hear a broadcast (the ones connected to the line): Unit A alone by
+    // default. When both do, both answer at once and the program reads a garbled reply.
+    void setBroadcastHearers(bool unitA, bool unitB) {
+        hearA_ = unitA;
+        hearB_ = unitB;
+    }
+
     // While away (vanished) nothing is answered.
     void setPresent(bool present) { present_ = present; }
     bool present() const { return present_; }
@@ -158,6 +165,7 @@ private:
     QByteArray boosterAddressB_;
     QByteArray pending_;
     bool present_ = true;
+    bool hearA_ = true, hearB_ = false;
     std::vector<Request> requests_;
     std::map<std::pair<Device, QByteArray>, QByteArray> data_;
     std::deque<Fault> queued_;

@@ -30,6 +30,9 @@ struct ControlMembers {
     // operator leaving the combo and commits nothing.
     bool mbSetPointEntryBusy = false;
 
+    // The down-converter's receive box as it was when a typed entry began; back on a refusal.
+    QString F_strRxFreqBak;
+
     // Detector lookup tables: upper limit in dBm and number of points.
     int16_t mnIFInTblUpperLimit = -25;
     int16_t mnIFInTblPoints = 30;
