@@ -38,9 +38,7 @@ const QByteArray kExtendedBand = "0001" + QByteArray(26, '0');
 class IdentityPlanLine : public ::testing::Test {
 protected:
     void start(const QByteArray& settings, UnitSimulator::Options o, std::initializer_list<std::pair<const char*, const char*>> data) {
-        const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
-        for (const char* name : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
-            ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(name)), p.programFile(QLatin1String(name)))) << name;
+        ShipDataFiles(p);
         ShipLookupTables(p);
         QFile f(p.programFile(QStringLiteral("config.txt")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -43,9 +43,7 @@ TEST_P(PollingUnderFaults, PollsThroughoutAndRecoversFromEveryFault) {
     const Line& c = GetParam();
     SimPlatform p;
     // The data files the program ships with, as in a real program folder.
-    const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
-    for (const char* name : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
-        ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(name)), p.programFile(QLatin1String(name)))) << name;
+    ShipDataFiles(p);
     ShipLookupTables(p);
     {
         QFile f(p.programFile(QStringLiteral("config.txt")));

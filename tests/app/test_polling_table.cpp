@@ -90,9 +90,7 @@ TEST_P(PollingNeverStops, TheLinkEndsAndTheCycleGoesOnWhileAutoPollingIsOn) {
     // A booster-only installation without its booster under M&C has nothing on the line.
     const bool nothingToPoll = QByteArray(c.family.type) == "None" && !c.booster && !c.family.lnb;
     SimPlatform p;
-    const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
-    for (const char* name : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
-        ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(name)), p.programFile(QLatin1String(name)))) << name;
+    ShipDataFiles(p);
     ShipLookupTables(p);
     auto put = [&p](const char* name, const QByteArray& content) {
         QFile f(p.programFile(QLatin1String(name)));

@@ -46,9 +46,7 @@ QByteArray Settings(const QByteArray& boosterModel, bool rcu = false) {
 class SspaPeers : public ::testing::Test {
 protected:
     void start(const QByteArray& boosterModel, SspaKind kind, bool pair = false) {
-        const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
-        for (const char* name : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
-            ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(name)), p.programFile(QLatin1String(name)))) << name;
+        ShipDataFiles(p);
         ShipLookupTables(p);
         QFile f(p.programFile(QStringLiteral("config.txt")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

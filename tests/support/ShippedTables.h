@@ -22,4 +22,11 @@ inline void ShipLookupTables(const Platform& p) {
     }
 }
 
+// The SSPA device descriptions and the Aux codec's settings, which every start-up reads.
+inline void ShipDataFiles(const Platform& p) {
+    const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
+    for (const char* name : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
+        EXPECT_TRUE(QFile::copy(bin.filePath(QLatin1String(name)), p.programFile(QLatin1String(name)))) << name;
+}
+
 }  // namespace vmc::test
