@@ -22,4 +22,12 @@ QByteArray AnswerFrame(clsAuxProtocol& codec, const clsAuxDevice& dev, const QBy
     return codec.BuildSendMsg(Wire(dev.StrID()), dest, Wire(cmd.id), Wire(cmd.TxData2Str()));
 }
 
+QByteArray ReplyThrough(clsAuxProtocol* codec, const clsAuxDevice* dev, const QByteArray& txMsg,
+                        const QByteArray& dest, const std::function<bool(const AuxRequest&)>& answer) {
+    if (!codec || !dev) return {};
+    const auto r = TakeRequest(*codec, *dev, txMsg);
+    if (!r || !answer(*r)) return {};
+    return AnswerFrame(*codec, *dev, dest, *r->cmd);
+}
+
 }  // namespace vmc

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace vmc {
@@ -26,5 +27,10 @@ std::optional<AuxRequest> TakeRequest(clsAuxProtocol& codec, const clsAuxDevice&
 
 // The answer from the device's address to `dest` with the command's whole send buffer.
 QByteArray AnswerFrame(clsAuxProtocol& codec, const clsAuxDevice& dev, const QByteArray& dest, clsAuxCommand& cmd);
+
+// A window's whole Reply: the request taken, answered by `answer` (false: no answer), and the
+// answer frame; "" at the first step that fails.
+QByteArray ReplyThrough(clsAuxProtocol* codec, const clsAuxDevice* dev, const QByteArray& txMsg,
+                        const QByteArray& dest, const std::function<bool(const AuxRequest&)>& answer);
 
 }  // namespace vmc

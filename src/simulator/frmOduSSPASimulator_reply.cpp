@@ -13,18 +13,9 @@
 
 namespace vmc {
 
-namespace {
-
-int clear(const QCheckBox* box) { return box->checkState() == Qt::Unchecked ? 1 : 0; }
-int on(const QAbstractButton* b) { return b->isChecked() ? 1 : 0; }
-
-}  // namespace
-
 QByteArray frmOduSSPASimulator::Reply(const QByteArray& txMsg, const QByteArray& dest) {
-    if (!mobjProtocol || !mobjSimSSPA) return {};
-    const auto r = TakeRequest(*mobjProtocol, mobjSimSSPA->dev, txMsg);
-    if (!r || !answer(*r)) return {};
-    return AnswerFrame(*mobjProtocol, mobjSimSSPA->dev, dest, *r->cmd);
+    return ReplyThrough(mobjProtocol, mobjSimSSPA ? &mobjSimSSPA->dev : nullptr, txMsg, dest,
+                        [this](const AuxRequest& r) { return answer(r); });
 }
 
 bool frmOduSSPASimulator::answer(const AuxRequest& r) {
@@ -38,10 +29,10 @@ bool frmOduSSPASimulator::answer(const AuxRequest& r) {
     } else if (name == QLatin1String("GETSTATUS")) {
         SetCheck(chkMajorAlarm, AnyMajorAlarm());
         out.byte(3, GetCheck(chk2Modules) ? 2 : 1);
-        out.byte(0, clear(chkMajorAlarm) | (clear(chkDC1Alarm) << 1) | (clear(chkDC2Alarm) << 2) |
-                        (clear(chkTemp1Alarm) << 3) | (clear(chkTemp2Alarm) << 4) | (clear(chkRFOutPowerAlarm) << 5) |
-                        (clear(chkCurrent1Alarm) << 6) | (clear(chkCurrent2Alarm) << 7));
-        out.byte(1, (on(optSSPA[0]) << 7) | on(opShutdown[0]) | (clear(chkFanAlarm) << 4));
+        out.byte(0, ClearBit(chkMajorAlarm) | (ClearBit(chkDC1Alarm) << 1) | (ClearBit(chkDC2Alarm) << 2) |
+                        (ClearBit(chkTemp1Alarm) << 3) | (ClearBit(chkTemp2Alarm) << 4) | (ClearBit(chkRFOutPowerAlarm) << 5) |
+                        (ClearBit(chkCurrent1Alarm) << 6) | (ClearBit(chkCurrent2Alarm) << 7));
+        out.byte(1, (OnBit(optSSPA[0]) << 7) | OnBit(opShutdown[0]) | (ClearBit(chkFanAlarm) << 4));
         const QCheckBox* const enables[] = {chkTempAlarmEnable,  chkRFPowerAlarmEnable,  chkRFCurAlarmEnable,
                                             chkFanCurAlarmEnable, chkDCCurAlarmEnable,    chkShutdownAlarmEnable,
                                             chkSSPASWenable,      chkTxAttnCtrlEnable};

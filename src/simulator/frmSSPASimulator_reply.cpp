@@ -14,18 +14,9 @@
 
 namespace vmc {
 
-namespace {
-
-int clear(const QCheckBox* box) { return box->checkState() == Qt::Unchecked ? 1 : 0; }
-int on(const QAbstractButton* b) { return b->isChecked() ? 1 : 0; }
-
-}  // namespace
-
 QByteArray frmSSPASimulator::Reply(const QByteArray& txMsg, const QByteArray& dest) {
-    if (!mobjProtocol || !mobjSimSSPA) return {};
-    const auto r = TakeRequest(*mobjProtocol, mobjSimSSPA->dev, txMsg);
-    if (!r || !answer(*r)) return {};
-    return AnswerFrame(*mobjProtocol, mobjSimSSPA->dev, dest, *r->cmd);
+    return ReplyThrough(mobjProtocol, mobjSimSSPA ? &mobjSimSSPA->dev : nullptr, txMsg, dest,
+                        [this](const AuxRequest& r) { return answer(r); });
 }
 
 bool frmSSPASimulator::answer(const AuxRequest& r) {
@@ -34,15 +25,15 @@ bool frmSSPASimulator::answer(const AuxRequest& r) {
     const QString& name = r.name;
     if (name == QLatin1String("GETSTATUS")) {
         const int enabled = GetCheck(chkRdEnable) ? 1 : 0;
-        out.byte(0, (clear(chkRFRelfectPowerAlarm) << 6) | (clear(chkRFOutPowerAlarm) << 5) |
-                        (clear(chkDCAlarm) << 4) | (clear(chkTemp1Alarm) << 3) | (clear(chkTemp2Alarm) << 2));
-        out.byte(1, (on(optSSPA[0]) << 7) | (on(optMute[1]) << 6) | (clear(chkCurrent1Alarm) << 4) |
-                        (clear(chkCurrent2Alarm) << 3) | (clear(chkFanAlarm) << 2));
-        out.byte(2, (clear(chkHighRefShutdown) << 7) | (clear(chkHighTempShutdown) << 6));
-        out.byte(3, (clear(chkRdUnitAlarm) << 7) | (clear(chkTxStatusAlarm) << 6) | enabled |
-                        ((enabled & on(opRdSM[0])) << 1) | ((enabled & on(opRdState[0])) << 2));
-        out.byte(4, on(OpMode[0]) << 7);
-        out.byte(5, (clear(chkAlarmMaskFan) << 1) | clear(chkAlarmMaskRFOut));
+        out.byte(0, (ClearBit(chkRFRelfectPowerAlarm) << 6) | (ClearBit(chkRFOutPowerAlarm) << 5) |
+                        (ClearBit(chkDCAlarm) << 4) | (ClearBit(chkTemp1Alarm) << 3) | (ClearBit(chkTemp2Alarm) << 2));
+        out.byte(1, (OnBit(optSSPA[0]) << 7) | (OnBit(optMute[1]) << 6) | (ClearBit(chkCurrent1Alarm) << 4) |
+                        (ClearBit(chkCurrent2Alarm) << 3) | (ClearBit(chkFanAlarm) << 2));
+        out.byte(2, (ClearBit(chkHighRefShutdown) << 7) | (ClearBit(chkHighTempShutdown) << 6));
+        out.byte(3, (ClearBit(chkRdUnitAlarm) << 7) | (ClearBit(chkTxStatusAlarm) << 6) | enabled |
+                        ((enabled & OnBit(opRdSM[0])) << 1) | ((enabled & OnBit(opRdState[0])) << 2));
+        out.byte(4, OnBit(OpMode[0]) << 7);
+        out.byte(5, (ClearBit(chkAlarmMaskFan) << 1) | ClearBit(chkAlarmMaskRFOut));
     } else if (name == QLatin1String("GETALARMCOUNT")) {
         for (int i = 0; i < 7; ++i) out.byte(i, BoxByte(txtAlarmCnt[i]->text()));
     } else if (name == QLatin1String("GETATTN")) {
@@ -53,7 +44,7 @@ bool frmSSPASimulator::answer(const AuxRequest& r) {
         const QByteArray fw = Wire(txtFirmwareVer->text());
         if (fw.size() >= 3)
             for (int i = 0; i < 3; ++i) out.byte(i, static_cast<uint8_t>(fw[i]));
-        out.byte(3, on(OpMode[0]) << 7);
+        out.byte(3, OnBit(OpMode[0]) << 7);
     } else if (name == QLatin1String("GETRFPOWER")) {
         out.byte(0, BoxByte(txtTemp1Value->text()));
         out.byte(1, BoxTruncatedByte(txtTemp2Value->text()));

@@ -118,4 +118,8 @@ void SimulatorWindow::SetCheck(QCheckBox* box, bool on) { box->setChecked(on); }
 
 bool SimulatorWindow::GetCheck(const QCheckBox* box) { return box->checkState() == Qt::Checked; }
 
+int SimulatorWindow::ClearBit(const QCheckBox* box) { return box->checkState() == Qt::Unchecked ? 1 : 0; }
+
+int SimulatorWindow::OnBit(const QAbstractButton* button) { return button->isChecked() ? 1 : 0; }
+
 }  // namespace vmc

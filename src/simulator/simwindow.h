@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -63,6 +64,9 @@ protected:
 
     static void SetCheck(QCheckBox* box, bool on);
     static bool GetCheck(const QCheckBox* box);
+    // Status bits from the controls: 1 for a box left clear (an alarm box unticked), 1 for a button on.
+    static int ClearBit(const QCheckBox* box);
+    static int OnBit(const QAbstractButton* button);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
