@@ -99,11 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     st.tstByPassCommPort = true;  // no file: the lines are built and dropped
 
     size_t at = 5;
-    auto table = [&](uint8_t spec, std::vector<LookupRow>& rows, int16_t& points) {
-        const size_t n = spec & 31;
+    auto table = [&](uint8_t shape, std::vector<LookupRow>& rows, int16_t& points) {
+        const size_t n = shape & 31;
         for (size_t i = 0; i < n && at + 3 <= size; ++i, at += 3)
             rows.push_back({data[at] / 51.0f, int16_t(int8_t(data[at + 1]))});
-        points = int16_t(int(rows.size()) + kCountShift[spec >> 5]);
+        points = int16_t(int(rows.size()) + kCountShift[shape >> 5]);
     };
     table(data[2], st.mvarIFInTbl, st.mnIFInTblPoints);
     table(data[3], st.mvarRFOutTbl, st.mnRFOutTblPoints);

@@ -11,9 +11,11 @@
 #include "comm/transceiver.h"
 #include "config/login.h"
 #include "control/editors.h"
+#include "control/gofrxfreq.h"
 #include "control/lookuptablecal.h"
 #include "control/setpoints.h"
 #include "control/sspadelay.h"
+#include "control/unitid.h"
 #include "core/access.h"
 #include "core/confirm.h"
 #include "core/democycles.h"
@@ -30,6 +32,7 @@
 #include "layout/screenaccess.h"
 #include "layout/unitscreen.h"
 #include "models/comboentry.h"
+#include "models/devicetypes.h"
 #include "models/freqstep.h"
 #include "panels/PollPanel.h"
 #include "platform/Platform.h"
@@ -144,7 +147,19 @@ void frmMain::connectUnitScreen() {
     // on a change made by code, and go through the line like every sender.
     connect(u.cmdTxFreq, &QPushButton::clicked, this, [this] { vmc::cmdTxFreq_Click(ctx_); });
     connect(u.cmdUCGainSet, &QPushButton::clicked, this, [this] { vmc::cmdUCGainSet_Click(ctx_); });
-    connect(u.cmdRxFreq, &QPushButton::clicked, this, [this] { vmc::cmdRxFreq_Click(ctx_); });
+    // A GOF unit's receive button sends on its second press on the internal reference.
+    connect(u.cmdRxFreq, &QPushButton::clicked, this, [this] {
+        if (st_.mstrDeviceProtocolType == vmc::DeviceType::GOF && vmc::GofRxFreqPressSends(ctx_))
+            onLine([this] { vmc::cmdRxFreq_Click(ctx_); });
+        else
+            vmc::cmdRxFreq_Click(ctx_);
+    });
+    connect(u.txtbxRxFreq, &QLineEdit::textEdited, this, [this] { vmc::txtbxRxFreq_Change(ctx_); });
+    u.txtbxRxFreq->installEventFilter(this);
+    connect(u.cmdSetDeviceID, &QPushButton::clicked, this, [this] { vmc::cmdSetDeviceID_Click(ctx_); });
+    connect(u.cmbSetDeviceID, &QComboBox::activated, this, [this] { onLine([this] { vmc::cmbSetDeviceID_Click(ctx_); }); });
+    connect(panels_.rcu.cmdInit_ODU_AB_Addrs, &QPushButton::clicked, this,
+            [this] { onLine([this] { vmc::cmdInit_ODU_AB_Addrs_Click(ctx_); }); });
     connect(u.cmdDCGainSet, &QPushButton::clicked, this, [this] { vmc::cmdDCGainSet_Click(ctx_); });
     connect(u.cmdRxFqBd, &QPushButton::clicked, this, [this] { vmc::cmdRxFqBd_Click(ctx_); });
     connect(u.cmdSSPA, &QPushButton::clicked, this, [this] { vmc::cmdSSPA_Click(ctx_); });
@@ -201,7 +216,28 @@ bool frmMain::typedComboEvent(const TypedCombo& t, QEvent* e) {
     return false;
 }
 
+// The receive box of a GOF unit: its filter sees each typed key first; a refused key never
+// reaches the box. Enter is the button's press, which may send. Shortcuts (a paste) pass to the
+// box, whose edit is then held to the same rules.
+bool frmMain::rxFreqBoxEvent(QEvent* e) {
+    if (e->type() != QEvent::KeyPress || st_.mstrDeviceProtocolType != vmc::DeviceType::GOF) return false;
+    const auto& k = *static_cast<QKeyEvent*>(e);
+    if (k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    auto key = KeyAscii(k);
+    if (!key) return false;
+    if (*key == kKeyEnter) {
+        onLine([this] {
+            int16_t enter = kKeyEnter;
+            vmc::txtbxRxFreq_KeyPress(ctx_, enter);
+        });
+        return true;
+    }
+    vmc::txtbxRxFreq_KeyPress(ctx_, *key);
+    return *key == 0;
+}
+
 bool frmMain::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == panels_.unit.txtbxRxFreq && rxFreqBoxEvent(e)) return true;
     for (const TypedCombo& t : typedCombos_)
         if (watched == t.combo && typedComboEvent(t, e)) return true;
     if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
@@ -297,13 +333,18 @@ void frmMain::cmdShowNMS_Click() {
     if (!RequireAccess(ctx_, AccessLevel::User)) return;
     vmc::cmdShowNMS_Click(ctx_);
 }
+// The calibrations poll the unit at every point: they wait for the exchange in progress.
 void frmMain::cmdCalIFInLookUpTable_Click() {
-    if (!RequireAccess(ctx_, AccessLevel::User)) return;
-    vmc::cmdCalIFInLookUpTable_Click(ctx_);
+    onLine([this] {
+        if (!RequireAccess(ctx_, AccessLevel::User)) return;
+        vmc::cmdCalIFInLookUpTable_Click(ctx_);
+    });
 }
 void frmMain::cmdCalRFOutLookUpTable_Click() {
-    if (!RequireAccess(ctx_, AccessLevel::User)) return;
-    vmc::cmdCalRFOutLookUpTable_Click(ctx_);
+    onLine([this] {
+        if (!RequireAccess(ctx_, AccessLevel::User)) return;
+        vmc::cmdCalRFOutLookUpTable_Click(ctx_);
+    });
 }
 
 void frmMain::lblSSPALabel_Click() {

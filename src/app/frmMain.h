@@ -89,6 +89,7 @@ private:
         void (*lostFocus)(Context&) = nullptr;
     };
     bool typedComboEvent(const TypedCombo& t, QEvent* e);
+    bool rxFreqBoxEvent(QEvent* e);
     std::array<TypedCombo, 4> typedCombos_{};
     void EndRun();  // the closing after the exit is confirmed
     void Screen_Strtup_Initialise();

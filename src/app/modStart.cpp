@@ -26,6 +26,7 @@ void modStart::Main() {
     // is loaded only when shown below.
     auto* main = new frmMain(p_);
     main_ = main;
+    main->ctx().gProtocol = gProtocol_.get();
     main->st().gDebugMode = false;
 
     picture_ = std::make_unique<frmPicture>();

@@ -8,6 +8,7 @@
 #include "core/Context.h"
 #include "decode/dispatcher.h"
 #include "layout/screenaccess.h"
+#include "layout/unitscreen.h"
 #include "sspa/clsSSPA.h"
 
 namespace vmc {
@@ -21,6 +22,7 @@ void WireSubsystemHandlers(Context& ctx) {
     ctx.GetDownlinkAlarmColour = [&ctx] { return GetDownlinkAlarmColour(ctx); };
     ctx.ProcessRecvMsg = [&ctx](const QByteArray& sent) { ProcessRecvMsg(ctx, sent); };
     ctx.ScreenAccess = [&ctx](bool maintenance, bool user) { vmc::ScreenAccess(ctx, maintenance, user); };
+    ctx.Config_DeviceScreen = [&ctx](const QString& type, bool rcu) { vmc::Config_DeviceScreen(ctx, type, rcu); };
     ctx.sspaBuildRDMCmdMsg = [&ctx](int unit, const QString& mode) {
         clsSSPA* o = ctx.mobjSSPAUnit[unit == 0 ? 0 : 1];
         return o ? o->BuildRDMCmdMsg(mode) : QString();

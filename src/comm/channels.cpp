@@ -22,14 +22,6 @@ QString channelCode(const QVariant& a, const QVariant& b, double offset, const Q
     return Hex(static_cast<int64_t>(q));
 }
 
-// Blanks trimmed from both ends, as the legacy Trim does (spaces only).
-QString trimBlanks(const QString& s) {
-    qsizetype from = 0, to = s.size();
-    while (from < to && s[from] == QLatin1Char(' ')) ++from;
-    while (to > from && s[to - 1] == QLatin1Char(' ')) --to;
-    return s.mid(from, to - from);
-}
-
 bool allDigits(const QString& s) {
     if (s.isEmpty()) return false;
     for (QChar c : s)
@@ -124,7 +116,7 @@ QString TranslateDriverID_2_EqvBstrID(const MainState& st, const QString& L_strO
                                       bool L_blnDrv_2_Bstr_Not_Bstr_2_Drv) {
     if (!is(st.mstrDeviceProtocolType, "None") && !st.F_blnRCUOper_Enabled && !st.F_blnBoosterWithMC)
         return L_strODUID;
-    const QString id = trimBlanks(L_strODUID);
+    const QString id = TrimBlanks(L_strODUID);
     if (L_blnDrv_2_Bstr_Not_Bstr_2_Drv) {
         if (id == QLatin1String("000")) return id;
         if (id.size() < 3) return QLatin1Char('8') + (allDigits(id) ? id.rightJustified(2, QLatin1Char('0')) : id);

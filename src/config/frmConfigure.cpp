@@ -1,5 +1,6 @@
 #include "config/frmConfigure.h"
 
+#include "comm/linequeue.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/access.h"
@@ -78,6 +79,11 @@ frmConfigure::frmConfigure(Context& ctx, QWidget* parent) : QWidget(parent), ctx
     connect(cmdAboutClose, &QPushButton::clicked, this, [this] { cmdAboutClose_Click(); });
     connect(cmdCloseTX, &QPushButton::clicked, this, [this] { cmdCloseTX_Click(); });
     connect(cmdCloseRX, &QPushButton::clicked, this, [this] { cmdCloseRX_Click(); });
+    // A selection made in code runs the handler as a click does.
+    connect(cmbDeviceModel, &QComboBox::currentIndexChanged, this, [this] { cmbDeviceModel_Click(); });
+    connect(cmbBoostrModel, &QComboBox::currentIndexChanged, this, [this] { cmbBoostrModel_click(); });
+    connect(chkRedundancySystem, &QCheckBox::toggled, this, [this] { chkRedundancySystem_Click(); });
+    connect(chkNeedUsrConfirmation, &QCheckBox::toggled, this, [this] { chkNeedUsrConfirmation_Click(); });
 
     ctx_.configure = this;
     ctx_.ShowConfig = [this] { ShowConfig(); };
@@ -113,11 +119,8 @@ void frmConfigure::InitConfigureForm() {
         Select(cmbDeviceModel, st->mstrDriverModel);
         Select(cmbBoostrModel, st->mstrBoosterModel);
         Select(cmbLNBModel, st->mstrLNBModel);
-        Select(cmbCommPort, QString::number(st->mnCommPort));
-        Select(cmbBaudRate, st->mstrBaudRate);
-        opCommMode[1]->setChecked(st->mbDeviceUseRS485);
-        opCommMode[0]->setChecked(!st->mbDeviceUseRS485);
     }
+    loadCommTab();
     showRtsSettings();
     InitConfigScreen();
     loadPassword();
@@ -137,29 +140,6 @@ void frmConfigure::InitConfigScreen() {
                                labStartRxFreq->height());
     if (ctx_.st) chkNeedUsrConfirmation->setChecked(ctx_.st->F_blnNeedUserConfirm_B4_ChangeConfig);
 }
-
-// TEMPORARY until the Communication and Device tabs are built: the lists and boxes show the
-// main window's settings.
-void frmConfigure::ShowConfig() {
-    ShowPanel(1);
-    if (const MainState* st = ctx_.st) {
-        Select(cmbDeviceModel, st->mstrDriverModel);
-        Select(cmbBoostrModel, st->mstrBoosterModel);
-        Select(cmbLNBModel, st->mstrLNBModel);
-        Select(cmbCommPort, QString::number(st->mnCommPort));
-        Select(cmbBaudRate, st->mstrBaudRate);
-    }
-    showRtsSettings();
-}
-
-// TEMPORARY until the device information panels are built: each shows its panel as designed.
-void frmConfigure::ShowDeviceInfo() { ShowPanel(2); }
-void frmConfigure::ShowTxInfo() { ShowPanel(3); }
-void frmConfigure::ShowRxInfo() { ShowPanel(4); }
-
-// TEMPORARY until the Communication and Device tabs are built.
-bool frmConfigure::ApplyCommSettings() { return true; }
-bool frmConfigure::ApplyDeviceSelection() { return true; }
 
 QWidget* frmConfigure::outer() { return sub_ ? static_cast<QWidget*>(sub_.data()) : this; }
 
@@ -243,16 +223,22 @@ void frmConfigure::TabStrip1_Click() {
 void frmConfigure::cmdConfigOK_Click() {
     // Every tab changes the installation: the menu that opens it needs a login, and so does this.
     if (!RequireAccess(ctx_, AccessLevel::User, Refusal::Tell)) return;
-    bool result = false;
-    switch (SelectedTab()) {
-    case 1: result = ApplyCommSettings(); break;
-    case 2:
+    const int tab = SelectedTab();
+    if (tab == 2) {
         if (ChangePassword()) CloseDialog();
         return;
-    case 3: result = ApplyDeviceSelection(); break;
-    default: return;
     }
-    if (!result) return;
+    if (tab != 1 && tab != 3) return;
+    // The port is never closed nor the driver reloaded under a running exchange: the apply
+    // waits for the line.
+    QPointer<frmConfigure> self(this);
+    OnLine(ctx_, [self, tab] {
+        if (self) self->finishConfigOK(tab);
+    });
+}
+
+void frmConfigure::finishConfigOK(int tab) {
+    if (!(tab == 1 ? ApplyCommSettings() : ApplyDeviceSelection())) return;
     CloseDialog();
     if (ctx_.EstablishingLink) ctx_.EstablishingLink(true, false);
     if (ctx_.st) ctx_.st->mbTerminateTX = true;

@@ -77,10 +77,19 @@ public:
     void txtConfirmPwrd_KeyPress(int16_t& KeyAscii);
     void txtConfirmPwrd_KeyDown(int16_t& KeyCode, int16_t Shift);
 
-    // TEMPORARY until the Communication and Device tabs are built: "&OK" on them applies
-    // nothing and closes.
+    // "&OK" of the "Communication" and "Device" tabs: true closes the dialog and establishes
+    // the link again, false keeps it open.
     bool ApplyCommSettings();
     bool ApplyDeviceSelection();
+
+    // "Device" tab: the lists and the caption follow the chosen models at once.
+    void cmbDeviceModel_Click();
+    void cmbBoostrModel_click();
+    void chkRedundancySystem_Click();
+    void chkNeedUsrConfirmation_Click();
+    void FillDeviceIDList();
+    void UpdateDeviceIDLabel();
+    void UpdateLNBModelVisibility();
 
     // RTS handling of the serial line: each box writes its setting at once, at the
     // maintenance level only.
@@ -179,6 +188,9 @@ private:
     void loadPassword();
 
     void showRtsSettings();
+    void loadCommTab();
+    void finishConfigOK(int tab);
+    bool fillDeviceInfo();
     void writeAtOnce(QCheckBox* box, bool& setting);
 
     Context& ctx_;

@@ -2,8 +2,8 @@
 // "Password" tab that changes it.
 #include "config/frmConfigure.h"
 
-#include "config/trim.h"
 #include "core/Context.h"
+#include "core/text.h"
 #include "platform/Platform.h"
 
 #include <QLineEdit>

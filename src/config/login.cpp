@@ -4,11 +4,11 @@
 #include "config/loginmenus.h"
 #include "config/loginsettings.h"
 #include "config/passwordhash.h"
-#include "config/trim.h"
 #include "core/Context.h"
 #include "core/FrameMenus.h"
 #include "core/MainState.h"
 #include "core/confirm.h"
+#include "core/text.h"
 #include "panels/UnitScreenPanel.h"
 
 #include <QAction>

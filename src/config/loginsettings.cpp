@@ -1,12 +1,11 @@
 #include "config/loginsettings.h"
 
 #include "config/passwordhash.h"
-#include "config/trim.h"
+#include "core/cfglines.h"
 #include "core/files.h"
 #include "platform/Platform.h"
 
 #include <QSet>
-#include <QStringList>
 
 namespace vmc {
 
@@ -30,22 +29,11 @@ LoginSettings ParseLoginSettings(const QByteArray& bytes) {
         {"INITIAL", &LoginSettings::C_strInitialPassword},
     };
     QSet<QString> seen;
-    QString text = QString::fromLatin1(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        line = TrimBlanks(line);
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
-        if (const qsizetype cut = line.indexOf(QLatin1Char(';')); cut >= 0) line.truncate(cut);
-        line.replace(QLatin1Char('\t'), QLatin1Char(' '));
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq < 0) continue;
-        const QString key = TrimBlanks(line.left(eq)).toUpper();
-        if (seen.contains(key)) return {};
-        seen.insert(key);
-        const QString value = line.mid(eq + 1);
+    for (const CfgLine& line : CfgLines(bytes)) {
+        if (seen.contains(line.key)) return {};
+        seen.insert(line.key);
         for (const auto& k : keys)
-            if (key == QLatin1String(k.key) && ParsePasswordRecord(value)) s.*k.member = value;
+            if (line.key == QLatin1String(k.key) && ParsePasswordRecord(line.value)) s.*k.member = line.value;
     }
     return s;
 }

@@ -9,10 +9,7 @@
 //   DEMO=<record of the word>          demonstration mode
 //   INITIAL=<record of the password>   the password put in force when win.ini is missing
 //
-// Lines follow the rules of the device description files: blanks around a line are dropped,
-// empty lines and lines beginning ";" are skipped, a ";" ends the line, TABs become blanks,
-// a line without "=" is skipped, the key before the first "=" is trimmed and taken in upper
-// case, the value after it is taken as it stands.
+// Lines follow the rules of the device description files (core/cfglines.h).
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "control/editors.h"
 
+#include "control/gofrxfreq.h"
 #include "control/setpoints.h"
 #include "core/Context.h"
 #include "core/MainState.h"
@@ -24,29 +25,6 @@ using Combo = QComboBox* UnitScreenPanel::*;
 using Box = QLineEdit* UnitScreenPanel::*;
 
 bool Shown(const QWidget* w) { return w && !w->isHidden(); }
-
-void EnableRefresh(Context& ctx) {
-    if (ctx.poll && ctx.poll->cmdRefreshAll) ctx.poll->cmdRefreshAll->setEnabled(true);
-}
-
-// A full edit time-out period starts now.
-void RestartEditTimeOut(Context& ctx) {
-    if (!ctx.poll || !ctx.poll->tmrUserScrollTime_B4_StatusPollTimer) return;
-    Timer& t = *ctx.poll->tmrUserScrollTime_B4_StatusPollTimer;
-    t.setEnabled(false);
-    t.setEnabled(true);
-}
-
-// A CKWF unit in Local takes no set-point; the buttons say so.
-bool RefusedInLocal(Context& ctx, bool tell) {
-    if (!ctx.st || !ctx.unit || ctx.st->mstrDeviceProtocolType != DeviceType::CKWF) return false;
-    if (!ctx.unit->lblODU_LocalRemoteLabel || ctx.unit->lblODU_LocalRemoteLabel->text() != QLatin1String("Local"))
-        return false;
-    if (tell && ctx.platform)
-        ctx.platform->msgBox(QStringLiteral("Need to set the device to \n\rRemote Mode."), MsgButtons::OK,
-                             MsgIcon::Exclamation, QStringLiteral("Device Not In Remote Mode"));
-    return true;
-}
 
 void CloseSwap(Context& ctx, Combo c, Box b) {
     QComboBox* combo = ctx.unit->*c;
@@ -99,10 +77,7 @@ void Overlay(Context& ctx, Combo c, Box b) {
 
 void CloseRxFreq(Context& ctx, bool tell) {
     if (!ctx.unit || RefusedInLocal(ctx, tell)) return;
-    // TEMPORARY: a GOF unit's receive frequency is typed into its box, in a cycle of its own
-    // that is not built yet; it has no edit combo to close.
-    if (ctx.st->mstrDeviceProtocolType != DeviceType::GOF)
-        CloseSwap(ctx, &UnitScreenPanel::cmbRxFreqSet, &UnitScreenPanel::txtbxRxFreq);
+    CloseSwap(ctx, &UnitScreenPanel::cmbRxFreqSet, &UnitScreenPanel::txtbxRxFreq);
     EnableRefresh(ctx);
 }
 
@@ -129,6 +104,29 @@ void TypedEntry(Context& ctx, Combo c, Box b, int16_t& key, void (*commit)(Conte
 
 }  // namespace
 
+void EnableRefresh(Context& ctx) {
+    if (ctx.poll && ctx.poll->cmdRefreshAll) ctx.poll->cmdRefreshAll->setEnabled(true);
+}
+
+// A full edit time-out period starts now.
+void RestartEditTimeOut(Context& ctx) {
+    if (!ctx.poll || !ctx.poll->tmrUserScrollTime_B4_StatusPollTimer) return;
+    Timer& t = *ctx.poll->tmrUserScrollTime_B4_StatusPollTimer;
+    t.setEnabled(false);
+    t.setEnabled(true);
+}
+
+// A CKWF unit in Local takes no set-point; the buttons say so.
+bool RefusedInLocal(Context& ctx, bool tell) {
+    if (!ctx.st || !ctx.unit || ctx.st->mstrDeviceProtocolType != DeviceType::CKWF) return false;
+    if (!ctx.unit->lblODU_LocalRemoteLabel || ctx.unit->lblODU_LocalRemoteLabel->text() != QLatin1String("Local"))
+        return false;
+    if (tell && ctx.platform)
+        ctx.platform->msgBox(QStringLiteral("Need to set the device to \n\rRemote Mode."), MsgButtons::OK,
+                             MsgIcon::Exclamation, QStringLiteral("Device Not In Remote Mode"));
+    return true;
+}
+
 void cmdTxFreq_Click(Context& ctx) {
     if (RefusedInLocal(ctx, true)) return;
     Swap(ctx, &UnitScreenPanel::cmbTxFreqSet, &UnitScreenPanel::txtbxTxFreq);
@@ -146,8 +144,7 @@ void cmdDCGainSet_Click(Context& ctx) {
 
 void cmdRxFreq_Click(Context& ctx) {
     if (!ctx.st || RefusedInLocal(ctx, true)) return;
-    // TEMPORARY: the GOF unit's typed receive frequency comes with its own cycle.
-    if (ctx.st->mstrDeviceProtocolType == DeviceType::GOF) return;
+    if (ctx.st->mstrDeviceProtocolType == DeviceType::GOF) return GofRxFreq_Click(ctx);
     Swap(ctx, &UnitScreenPanel::cmbRxFreqSet, &UnitScreenPanel::txtbxRxFreq);
 }
 
@@ -172,7 +169,10 @@ void CmdIFFreq_Set_Click(Context& ctx) { Overlay(ctx, &UnitScreenPanel::cmbIF, &
 
 void cmdFreqRef_Click(Context& ctx) { Overlay(ctx, &UnitScreenPanel::cmbFreqRef, &UnitScreenPanel::txtFreqRef); }
 
-void Cancel_RxFreqEdit(Context& ctx) { CloseRxFreq(ctx, true); }
+void Cancel_RxFreqEdit(Context& ctx) {
+    if (ctx.st && ctx.st->mstrDeviceProtocolType == DeviceType::GOF) return GofCancelRxFreqEdit(ctx);
+    CloseRxFreq(ctx, true);
+}
 
 void Cancel_FreqRefEdit(Context& ctx) {
     if (!ctx.unit) return;

@@ -2,7 +2,7 @@
 // The set-point editors of the unit screen. Each set-point shows the unit's value in a read-only
 // box; its button opens an edit combo over the box and closes it again (the toggles), and the
 // combo's commit (control/setpoints.h) sends what is picked. None of these routines sends
-// anything.
+// anything, but for a "GOF" unit's receive button (control/gofrxfreq.h).
 
 #include <cstdint>
 
@@ -21,6 +21,12 @@ void cmdSSPA_Click(Context& ctx);
 void CmdIFFreq_Set_Click(Context& ctx);
 void cmdFreqRef_Click(Context& ctx);
 void cmdSetDeviceID_Click(Context& ctx);
+
+// Shared by the editors: a full edit time-out period starts now; "Refresh" enabled; a CKWF unit
+// in Local refuses (with the warning when `tell`).
+void RestartEditTimeOut(Context& ctx);
+void EnableRefresh(Context& ctx);
+bool RefusedInLocal(Context& ctx, bool tell);
 
 // Close routines of the edit time-out.
 void Cancel_RxFreqEdit(Context& ctx);

@@ -32,6 +32,7 @@ struct CommPanel;
 class clsSSPA;
 class clsOduSSPA;
 class LineQueue;
+class clsAuxProtocol;
 
 struct Context {
     Platform* platform = nullptr;
@@ -56,6 +57,10 @@ struct Context {
     std::function<void(QLabel* img, IndicatorPicture pic)> ShowPicture;
     QWidget* mainForm = nullptr;   // the main device window, for its caption and size
     QWidget* frameForm = nullptr;  // the frame window, for its caption
+
+    // The program's one Aux frame codec (gProtocol), made first at start-up; the SSPA simulator
+    // windows take it from here. Null until then.
+    clsAuxProtocol* gProtocol = nullptr;
 
     // The SSPA model objects of Unit A (0) and Unit B (1); null until the main window has them.
     std::array<clsSSPA*, 2> mobjSSPAUnit{};
@@ -126,6 +131,8 @@ struct Context {
     // The access level and the screen laid out for it (MaintenanceLogin, UsrLogin), for login
     // and logout.
     std::function<void(bool MaintenanceLogin, bool UsrLogin)> ScreenAccess;
+    // Rebuilds the unit screen for a device type, with or without the RCU view.
+    std::function<void(const QString& type, bool displayRcu)> Config_DeviceScreen;
 
     ConfigurePanel* configure = nullptr;  // the configuration dialog's controls, once it exists
     // Main-window labels the model rules read or write; null until the window has them.

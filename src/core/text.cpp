@@ -10,6 +10,13 @@
 
 namespace vmc {
 
+QString TrimBlanks(const QString& s) {
+    qsizetype from = 0, to = s.size();
+    while (from < to && s[from] == QLatin1Char(' ')) ++from;
+    while (to > from && s[to - 1] == QLatin1Char(' ')) --to;
+    return s.mid(from, to - from);
+}
+
 qsizetype InStrText(qsizetype start, const QString& s, const QString& find) {
     if (start < 1 || start > s.size()) return 0;
     const qsizetype at = s.indexOf(find, start - 1, Qt::CaseInsensitive);

@@ -43,6 +43,9 @@ qsizetype InStr(const S& s, const F& find) {
     return InStr(1, s, find);
 }
 
+// The text without the blanks at either end; other white space stays, as the old Trim kept it.
+QString TrimBlanks(const QString& s);
+
 // Case-insensitive search (text compare).
 qsizetype InStrText(qsizetype start, const QString& s, const QString& find);
 

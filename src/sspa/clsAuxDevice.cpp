@@ -1,6 +1,7 @@
 #include "sspa/clsAuxDevice.h"
 
 #include "core/appinfo.h"
+#include "core/cfglines.h"
 #include "core/text.h"
 #include "core/utility.h"
 #include "platform/Platform.h"
@@ -13,14 +14,6 @@
 namespace vmc {
 
 namespace {
-
-// The description files know only blanks as padding; a TAB is turned into one later.
-QString trimBlanks(const QString& s) {
-    qsizetype from = 0, to = s.size();
-    while (from < to && s[from] == QLatin1Char(' ')) ++from;
-    while (to > from && s[to - 1] == QLatin1Char(' ')) --to;
-    return s.mid(from, to - from);
-}
 
 // A length field in hex characters as bytes: its leading number halved, halves to even.
 std::optional<int16_t> byteLength(const QString& field) { return CInt(Val(field) / 2); }
@@ -72,31 +65,17 @@ bool clsAuxDevice::Init(const QString& strConfig) {
         return false;
     }
     CmdList = std::make_unique<clsAuxCommands>();
-    // CR LF, CR or LF end a line; the empty lines this leaves between CR and LF are skipped
-    // like any other.
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= bytes.size(); ++i) {
-        if (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n') continue;
+    for (const CfgLine& line : CfgLines(bytes)) {
         QString why;
-        if (!takeLine(QString::fromLatin1(bytes.constData() + start, i - start), why)) {
+        if (!takeLine(line.key, line.value, why)) {
             ReportReadError(why);
             return false;
         }
-        start = i + 1;
     }
     return true;
 }
 
-bool clsAuxDevice::takeLine(const QString& raw, QString& why) {
-    QString line = trimBlanks(raw);
-    if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) return true;
-    const qsizetype remark = line.indexOf(QLatin1Char(';'));
-    if (remark >= 0) line.truncate(remark);
-    line.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    const qsizetype eq = line.indexOf(QLatin1Char('='));
-    if (eq < 0) return true;
-    const QString key = trimBlanks(line.left(eq)).toUpper();
-    const QString value = line.mid(eq + 1);
+bool clsAuxDevice::takeLine(const QString& key, const QString& value, QString& why) {
     if (key == QLatin1String("NAME")) {
         Name = value;
         return true;
@@ -117,8 +96,8 @@ bool clsAuxDevice::takeLine(const QString& raw, QString& why) {
 bool clsAuxDevice::takeCommand(const QString& value, QString& why) {
     const QStringList fields = value.toUpper().split(QLatin1Char(','));
     auto cmd = std::make_unique<clsAuxCommand>();
-    cmd->Name = trimBlanks(fields.value(0));
-    cmd->id = trimBlanks(fields.value(1));
+    cmd->Name = TrimBlanks(fields.value(0));
+    cmd->id = TrimBlanks(fields.value(1));
     for (int k : {2, 3}) {
         if (k >= fields.size()) break;
         const auto n = byteLength(fields[k]);
@@ -128,7 +107,7 @@ bool clsAuxDevice::takeCommand(const QString& value, QString& why) {
         }
         (k == 2 ? cmd->sendLen : cmd->recvLen) = *n;
     }
-    cmd->Response = fields.size() > 4 && trimBlanks(fields[4]) == QLatin1String("Y");
+    cmd->Response = fields.size() > 4 && TrimBlanks(fields[4]) == QLatin1String("Y");
     if (!cmd->SetDataSize()) return true;  // a negative length: the command is left out
     const QString name = cmd->Name;
     if (!CmdList->Add(std::move(cmd))) {

@@ -64,7 +64,7 @@ public:
 private:
     clsAuxCommand* command(const QString& name) const { return CmdList ? CmdList->Item(name) : nullptr; }
     // One line after the line rules; false (with the reason) when it ends the read.
-    bool takeLine(const QString& raw, QString& why);
+    bool takeLine(const QString& key, const QString& value, QString& why);
     bool takeCommand(const QString& value, QString& why);
 
     Platform& p_;

@@ -12,6 +12,7 @@
 #include "sspa/clsSSPA.h"
 #include "support/RecordingDecoders.h"
 #include "support/SettingsRecord.h"
+#include "support/ShippedTables.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
 #include "support/SimUnitLine.h"
@@ -42,9 +43,8 @@ QByteArray Tagged(const QByteArray& tag, int n) {
 class DispatchLine : public ::testing::Test {
 protected:
     void start(const QByteArray& settings, UnitSimulator::Options o) {
-        const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
-        for (const char* name : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
-            ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(name)), p.programFile(QLatin1String(name)))) << name;
+        ShipDataFiles(p);
+        ShipLookupTables(p);
         QFile f(p.programFile(QStringLiteral("config.txt")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(settings);

@@ -6,6 +6,7 @@
 #include "core/MainState.h"
 #include "core/variant.h"
 #include "panels/ConfigurePanel.h"
+#include "support/ShippedTables.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
 #include "support/SimUnitLine.h"
@@ -35,9 +36,8 @@ QByteArray JuvSettings() {
 class FirmwareLine : public ::testing::Test {
 protected:
     void start(const QByteArray& firmware) {
-        const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
-        for (const char* name : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
-            ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(name)), p.programFile(QLatin1String(name)))) << name;
+        ShipDataFiles(p);
+        ShipLookupTables(p);
         QFile f(p.programFile(QStringLiteral("config.txt")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(JuvSettings());

@@ -9,6 +9,7 @@
 #include "panels/ConfigurePanel.h"
 #include "panels/UnitScreenPanel.h"
 #include "support/SettingsRecord.h"
+#include "support/ShippedTables.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
 #include "support/SimUnitLine.h"
@@ -37,9 +38,8 @@ const QByteArray kExtendedBand = "0001" + QByteArray(26, '0');
 class IdentityPlanLine : public ::testing::Test {
 protected:
     void start(const QByteArray& settings, UnitSimulator::Options o, std::initializer_list<std::pair<const char*, const char*>> data) {
-        const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
-        for (const char* name : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
-            ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(name)), p.programFile(QLatin1String(name)))) << name;
+        ShipDataFiles(p);
+        ShipLookupTables(p);
         QFile f(p.programFile(QStringLiteral("config.txt")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(settings);

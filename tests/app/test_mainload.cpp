@@ -8,6 +8,7 @@
 #include "panels/UnitScreenPanel.h"
 #include "sspa/clsOduSSPA.h"
 #include "sspa/clsSSPA.h"
+#include "support/ShippedTables.h"
 #include "support/SimPlatform.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ protected:
         const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
         for (const char* f : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
             ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(f)), p.programFile(QLatin1String(f)))) << f;
+        ShipLookupTables(p);
     }
     void start() { s.Main(); }
     MainState& st() { return s.main()->st(); }
@@ -111,6 +113,7 @@ TEST_F(Load, AMissingDescriptionFileIsReportedAndTheLoadGoesOn) {
         const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
         for (const char* f : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
             if (qstrcmp(f, name) != 0) QFile::copy(bin.filePath(QLatin1String(f)), q.programFile(QLatin1String(f)));
+        ShipLookupTables(q);
         modStart m{q};
         m.Main();
         // One report for each unit's object, and nothing else.

@@ -131,15 +131,14 @@ TEST_F(Menus, CalibrationItemsAskTheirCalibrationsQuestions) {
     ScreenAccess(ctx(), true, true);  // the level that shows the "Cal" buttons
     ASSERT_TRUE(m().mnuIFCal->isEnabled());
     m().mnuRFCal->setEnabled(true);  // this unit shows no RF-out button; the item is wired all the same
-    p.boxAnswers = {MsgResult::No, MsgResult::Yes, MsgResult::No};
+    p.boxAnswers = {MsgResult::No, MsgResult::No};
     m().mnuIFCal->trigger();
     m().mnuRFCal->trigger();
-    ASSERT_EQ(p.prompts.size(), 3u);
+    ASSERT_EQ(p.prompts.size(), 2u);
     EXPECT_EQ(p.prompts[0].text, QStringLiteral("This will Change IFIN Lookup Table. Continue?"));
     EXPECT_EQ(p.prompts[0].title, QStringLiteral("Calibrate IFIN Lookup Table"));
     EXPECT_EQ(p.prompts[1].text, QStringLiteral("This will Change RFOut Lookup Table. Continue?"));
     EXPECT_EQ(p.prompts[1].title, QStringLiteral("Calibrate RFOut Lookup Table"));
-    EXPECT_EQ(p.prompts[2].text, QStringLiteral("Use default RFOut Lookup Table?"));
     EXPECT_TRUE(p.port().writtenBytes().isEmpty());
 
     // Behind a login: after a logout the items, if reached at all, ask nothing.

@@ -8,6 +8,7 @@
 #include "core/MainState.h"
 #include "core/settingsfile.h"
 #include "support/SettingsRecord.h"
+#include "support/ShippedTables.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
 #include "support/SimUnitLine.h"
@@ -42,9 +43,8 @@ TEST_P(PollingUnderFaults, PollsThroughoutAndRecoversFromEveryFault) {
     const Line& c = GetParam();
     SimPlatform p;
     // The data files the program ships with, as in a real program folder.
-    const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
-    for (const char* name : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
-        ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(name)), p.programFile(QLatin1String(name)))) << name;
+    ShipDataFiles(p);
+    ShipLookupTables(p);
     {
         QFile f(p.programFile(QStringLiteral("config.txt")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

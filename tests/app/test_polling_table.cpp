@@ -7,6 +7,7 @@
 #include "comm/scheduler.h"
 #include "core/MainState.h"
 #include "platform/Platform.h"
+#include "support/ShippedTables.h"
 #include "support/SimPlatform.h"
 #include "support/SimUnitLine.h"
 #include "support/UnitSimulator.h"
@@ -89,9 +90,8 @@ TEST_P(PollingNeverStops, TheLinkEndsAndTheCycleGoesOnWhileAutoPollingIsOn) {
     // A booster-only installation without its booster under M&C has nothing on the line.
     const bool nothingToPoll = QByteArray(c.family.type) == "None" && !c.booster && !c.family.lnb;
     SimPlatform p;
-    const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
-    for (const char* name : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
-        ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(name)), p.programFile(QLatin1String(name)))) << name;
+    ShipDataFiles(p);
+    ShipLookupTables(p);
     auto put = [&p](const char* name, const QByteArray& content) {
         QFile f(p.programFile(QLatin1String(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

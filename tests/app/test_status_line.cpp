@@ -9,6 +9,7 @@
 #include "core/indicatorpicture.h"
 #include "panels/CommPanel.h"
 #include "panels/UnitScreenPanel.h"
+#include "support/ShippedTables.h"
 #include "support/SimPlatform.h"
 #include "support/SimUnitLine.h"
 #include "support/UnitSimulator.h"
@@ -45,9 +46,8 @@ QString outputFolder() {
 class StatusLine : public ::testing::Test {
 protected:
     void start(const char* settings, UnitSimulator::Options o) {
-        const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
-        for (const char* name : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
-            ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(name)), p.programFile(QLatin1String(name)))) << name;
+        ShipDataFiles(p);
+        ShipLookupTables(p);
         QFile config(p.programFile(QStringLiteral("config.txt")));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
         config.write(settings);

@@ -6,6 +6,7 @@
 #include "app/modStart.h"
 #include "core/MainState.h"
 #include "panels/UnitScreenPanel.h"
+#include "support/ShippedTables.h"
 #include "support/SimPlatform.h"
 #include "support/SimUnitLine.h"
 #include "support/UnitSimulator.h"
@@ -32,9 +33,8 @@ QByteArray EckwfSettings() {
 class TelemetryLine : public ::testing::Test {
 protected:
     void start() {
-        const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
-        for (const char* name : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
-            ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(name)), p.programFile(QLatin1String(name)))) << name;
+        ShipDataFiles(p);
+        ShipLookupTables(p);
         QFile f(p.programFile(QStringLiteral("config.txt")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(EckwfSettings());
@@ -78,7 +78,9 @@ TEST_F(TelemetryLine, AnEckwfUnitsChangesAreLoggedAndShown) {
     sim.setData(Device::Unit, "AD", "0064963300FF80336699CC");
     sim.setData(Device::Unit, "DA", "28140C5A6E");
     start();
-    // 31 points from -55 dBm at 0.5 V up to -25 dBm at 3.5 V.
+    // 31 points from -55 dBm at 0.5 V up to -25 dBm at 3.5 V, in place of the shipped tables.
+    st().mvarIFInTbl.clear();
+    st().mvarRFOutTbl.clear();
     for (int i = 0; i <= 30; ++i) st().mvarIFInTbl.push_back({0.5f + 0.1f * float(i), int16_t(-55 + i)});
     for (int i = 0; i <= 20; ++i) st().mvarRFOutTbl.push_back({1.0f + 0.2f * float(i), int16_t(20 + i)});
     st().mnIFInTblPoints = 31;

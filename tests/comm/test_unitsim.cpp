@@ -197,7 +197,7 @@ TEST_F(SimulatedLine, ANewAddressIsAnsweredFromItAndKept) {
     ASSERT_TRUE(exchange(frame("001", "ID6303035"), 12));  // to "005"
     st.mbReplyAddressOnly = false;
     EXPECT_EQ(sim->address(), "005");
-    EXPECT_EQ(sim->boosterAddress(), "805");
+    EXPECT_EQ(sim->boosterAddress(), "801");  // the booster keeps its own until told
     st.Dest_Address_ID = QStringLiteral("005");
     EXPECT_TRUE(exchange(frame("005", "AS"), 31));
 }

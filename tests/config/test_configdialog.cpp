@@ -188,10 +188,10 @@ TEST(ConfigDialog, OkByTab) {
     EXPECT_TRUE(r.links.empty());
     EXPECT_FALSE(r.st().mbTerminateTX);
 
-    // Without a login "&OK" changes nothing, whatever the tab, and says why.
+    // Without a login "&OK" changes nothing, whatever the tab, and says why; so does opening.
+    d.ShowConfig();
     ScreenAccess(r.ctx(), false, false);
     r.p.prompts.clear();
-    d.ShowConfig();
     d.txtNewPwrd->setText(pw + QLatin1Char('x'));
     d.txtConfirmPwrd->setText(pw + QLatin1Char('x'));
     d.cmdConfigOK->click();
@@ -199,6 +199,12 @@ TEST(ConfigDialog, OkByTab) {
     EXPECT_EQ(r.p.prompts[0].text, QStringLiteral("Please Login first."));
     EXPECT_TRUE(VerifyPassword(pw, d.passwordRecord()));
     EXPECT_TRUE(r.dialogShown());
+    d.CloseDialog();
+    r.st().F_blnTempDisregardTimer = true;
+    d.ShowConfig();
+    EXPECT_FALSE(r.dialogShown());
+    EXPECT_FALSE(r.st().F_blnTempDisregardTimer);
+    EXPECT_EQ(r.p.prompts.size(), 2u);
 }
 
 TEST(ConfigDialog, CancelEmptiesThePasswordBoxesButKeepsTicks) {

@@ -9,6 +9,7 @@
 #include "panels/PollPanel.h"
 #include "panels/UnitScreenPanel.h"
 #include "support/SettingsRecord.h"
+#include "support/ShippedTables.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"
 #include "support/SimUnitLine.h"
@@ -38,9 +39,8 @@ inline QByteArray ControlSettings(SettingsChanges changes) {
 class ControlLine : public ::testing::Test {
 protected:
     void start(const QByteArray& settings, UnitSimulator::Options o, bool login = true) {
-        const QDir bin(qEnvironmentVariable("VMC_BIN_DIR"));
-        for (const char* name : {"AUXPROTOCOL.CFG", "DEVIDUSSPA.CFG", "DEVODUSSPA.CFG"})
-            ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(name)), p.programFile(QLatin1String(name)))) << name;
+        ShipDataFiles(p);
+        ShipLookupTables(p);
         QFile f(p.programFile(QStringLiteral("config.txt")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(settings);

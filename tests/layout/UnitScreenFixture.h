@@ -12,6 +12,7 @@
 #include "layout/geometry.h"
 #include "layout/screenaccess.h"
 #include "layout/unitscreen.h"
+#include "support/ShippedTables.h"
 #include "support/SimPlatform.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ inline char MarkOf(const MarkRow& r, size_t column, size_t columns, Level level)
 class UnitScreenRig : public ::testing::Test {
 protected:
     UnitScreenRig() {
+        ShipLookupTables(p);
         Context& c = w.ctx();
         c.menus = &mdi.menus();
         c.frameForm = &mdi;

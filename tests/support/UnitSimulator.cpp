@@ -263,13 +263,23 @@ Answer UnitSimulator::answer(const Request& r) {
     // A new address takes effect with the answer, which already comes from it.
     if (r.kind == Request::Frame && (r.code == "ID" || r.code == "BI")) {
         const QByteArray wanted = QByteArray::fromHex(r.text.mid(10, 6));
-        const bool b = !unitB_.isEmpty() && (r.dest == unitB_ || r.dest == boosterAddressB_);
+        const bool broadcast = r.dest == "000";
+        const bool b = !unitB_.isEmpty() && (r.dest == unitB_ || r.dest == boosterAddressB_ || (broadcast && hearB_));
+        const bool a = !b || (broadcast && hearA_);
+        // Each takes only its own new address: a booster stays where it is until told.
         if (wanted.size() == 3 && r.code == "ID") {
-            (b ? unitB_ : address_) = wanted;
-            (b ? boosterAddressB_ : boosterAddress_) = boosterOf(wanted);
+            if (a) address_ = wanted;
+            if (b) unitB_ = wanted;
         } else if (wanted.size() == 3) {
-            (b ? boosterAddressB_ : boosterAddress_) = wanted;
+            if (a) boosterAddress_ = wanted;
+            if (b) boosterAddressB_ = wanted;
         }
+    }
+    if (r.kind == Request::Frame && r.dest == "000" && !unitB_.isEmpty() && hearA_ && hearB_ && !clean.isEmpty()) {
+        // Two answers on top of each other: what arrives is neither.
+        QByteArray both = clean;
+        for (qsizetype i = 1; i + 1 < both.size(); i += 2) both[i] = char(both[i] ^ 0x21);
+        return {both, o_.replyDelay, Fault::None};
     }
     const Fault f = pickFault(r);
     if (f == Fault::None) {
@@ -315,6 +325,7 @@ Fault UnitSimulator::pickFault(const Request& r) {
 }
 
 QByteArray UnitSimulator::spoil(Fault f, const Request& r, const QByteArray& clean) {
+    if (clean.isEmpty()) return {};  // a peer that gave no answer: nothing to spoil
     auto pick = [this](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); };
     const bool framed = r.kind == Request::Frame;
     switch (f) {
@@ -390,9 +401,10 @@ QByteArray UnitSimulator::cleanAnswer(const Request& r) const {
         break;
     case Device::Booster: break;
     }
+    if (r.device == Device::Booster && boosterPeer) return boosterPeer(r.text, r.dest);
     const QByteArray host = r.text.mid(1, 3);
     // Each answers from its own address; broadcast is answered by the unit.
-    QByteArray from = r.dest == "000" ? address_ : r.dest;
+    QByteArray from = r.dest == "000" ? (!unitB_.isEmpty() && hearB_ && !hearA_ ? unitB_ : address_) : r.dest;
     if (r.code == "ID" || r.code == "BI") {
         const QByteArray wanted = QByteArray::fromHex(r.text.mid(10, 6));
         if (wanted.size() == 3) from = wanted;

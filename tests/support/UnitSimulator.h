@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -100,6 +101,18 @@ public:
     void setRandomFaults(int minGap, int maxGap, std::vector<Fault> kinds = {kEveryFault.begin(), kEveryFault.end()});
     void clearFaults();
 
+    // When set, each booster frame is answered by this in place of the scripted booster (an SSPA
+    // peer, tests/support/SspaPeer.h): given the frame and the booster address it was sent to,
+    // the answer frame, empty for none. Faults still spoil what it answers.
+    std::function<QByteArray(const QByteArray& frame, const QByteArray& booster)> boosterPeer;
+
+    // Which units of a pair hear a broadcast (the ones connected to the line): Unit A alone by
+    // default. When both do, both answer at once and the program reads a garbled reply.
+    void setBroadcastHearers(bool unitA, bool unitB) {
+        hearA_ = unitA;
+        hearB_ = unitB;
+    }
+
     // While away (vanished) nothing is answered.
     void setPresent(bool present) { present_ = present; }
     bool present() const { return present_; }
@@ -152,6 +165,7 @@ private:
     QByteArray boosterAddressB_;
     QByteArray pending_;
     bool present_ = true;
+    bool hearA_ = true, hearB_ = false;
     std::vector<Request> requests_;
     std::map<std::pair<Device, QByteArray>, QByteArray> data_;
     std::deque<Fault> queued_;

@@ -11,6 +11,10 @@
 //   --address A             the unit's address, "001" by default
 //   --booster, --rcu        also play the unit's booster, an RCU
 //   --indoor-sspa           the booster is an indoor rack SSPA
+//   --sspa indoor|outdoor   the booster is an SSPA simulator window (an indoor or an outdoor
+//                           SSPA) that answers every booster frame from its controls; the
+//                           folder must hold AUXPROTOCOL.CFG and the SSPA's description
+//   --show                  with --sspa: show the windows, so their controls can be changed
 //   --unit-b A              also play the pair's Unit B at that address (and its booster)
 //   --fault NAME[:N]        spoil the next N answers (all of them without N); names: silent,
 //                           late, checksum, code, address, noise, truncated, burst, vanish
@@ -26,8 +30,17 @@
 //   --seed N                random seed
 //   --stats FILE            rewritten every second with the counts, "key=value" lines
 //   --log FILE              one line per request and what it got
+#include "core/Context.h"
+#include "platform/QtPlatform.h"
+#include "simulator/clsAuxProtocol.h"
+#include "simulator/frmOduSSPASimulator.h"
+#include "simulator/frmSSPASimulator.h"
 #include "support/PtyUnitLine.h"
+#include "support/SspaPeer.h"
 #include "support/UnitSimulator.h"
+
+#include <QApplication>
+#include <QDir>
 
 #include <QByteArray>
 #include <QFile>
@@ -38,6 +51,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 using namespace vmc::test;
@@ -61,6 +75,8 @@ struct Args {
     int minGap = -1, maxGap = -1;
     std::vector<Fault> kinds{kEveryFault.begin(), kEveryFault.end()};
     std::vector<std::pair<QByteArray, QByteArray>> data;  // code, data as given
+    std::optional<SspaKind> sspa;
+    bool show = false;
     double seconds = -1;
     QString stats;
     QString log;
@@ -88,6 +104,15 @@ Args parse(int argc, char** argv) {
         else if (opt == "--booster") a.sim.booster = true;
         else if (opt == "--rcu") a.sim.rcu = true;
         else if (opt == "--indoor-sspa") a.sim.indoorSSPA = true;
+        else if (opt == "--sspa") {
+            const QByteArray kind = value();
+            if (kind == "indoor") a.sspa = SspaKind::Indoor;
+            else if (kind == "outdoor") a.sspa = SspaKind::Outdoor;
+            else usage("--sspa wants indoor or outdoor");
+            a.sim.booster = true;
+            a.sim.indoorSSPA = kind == "indoor";
+        }
+        else if (opt == "--show") a.show = true;
         else if (opt == "--data") {
             const QByteArray v = value();
             const qsizetype eq = v.indexOf('=');
@@ -125,6 +150,14 @@ Args parse(int argc, char** argv) {
         }
     }
     if (a.folder.isEmpty()) usage("--folder is required");
+    if (a.show && !a.sspa) usage("--show goes with --sspa");
+    if (a.sspa) {
+        // Checked here: a file missing at the window's load would wait on a message box.
+        const char* description = *a.sspa == SspaKind::Indoor ? "DEVIDUSSPA.CFG" : "DEVODUSSPA.CFG";
+        for (const char* name : {"AUXPROTOCOL.CFG", description})
+            if (!QDir(a.folder).exists(QLatin1String(name)))
+                usage("--sspa: the folder lacks AUXPROTOCOL.CFG or the SSPA's description");
+    }
     return a;
 }
 
@@ -152,9 +185,35 @@ QByteArray statsText(const UnitSimulator& sim, const PtyUnitLine& line, double s
 
 }  // namespace
 
+// The windows of --sspa and what they need: the widgets' application, a platform on the folder,
+// the codec.
+struct SspaWindows {
+    SspaWindows(int& argc, char** argv, const Args& a, UnitSimulator& sim) {
+        if (!a.show && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+        platform = std::make_unique<vmc::QtPlatform>(a.folder);
+        protocol = std::make_unique<vmc::clsAuxProtocol>(*platform);
+        ctx.platform = platform.get();
+        ctx.gProtocol = protocol.get();
+        peer = std::make_unique<SspaPeer>(ctx, sim, *a.sspa);
+        if (a.show)
+            for (int unit = 0; unit < 2; ++unit) {
+                if (QWidget* w = peer->indoor(unit)) w->show();
+                if (QWidget* w = peer->outdoor(unit)) w->show();
+            }
+    }
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<vmc::QtPlatform> platform;
+    std::unique_ptr<vmc::clsAuxProtocol> protocol;
+    vmc::Context ctx;
+    std::unique_ptr<SspaPeer> peer;
+};
+
 int main(int argc, char** argv) {
     const Args a = parse(argc, argv);
     UnitSimulator sim(a.sim);
+    std::unique_ptr<SspaWindows> windows;
+    if (a.sspa) windows = std::make_unique<SspaWindows>(argc, argv, a, sim);
     if (a.fault) {
         if (a.faultTimes < 0) sim.setFaultForEver(*a.fault);
         else sim.queueFault(*a.fault, a.faultTimes);
@@ -185,6 +244,7 @@ int main(int argc, char** argv) {
     double lastRequestAt = 0, lastStats = -1;
     while (!gStop && (a.seconds < 0 || line.seconds() < a.seconds)) {
         line.step(0.05);
+        if (windows) QApplication::processEvents();
         const double now = line.seconds();
         if (sim.stats().requests != lastRequests) {
             lastRequests = sim.stats().requests;

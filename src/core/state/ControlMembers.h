@@ -30,12 +30,16 @@ struct ControlMembers {
     // operator leaving the combo and commits nothing.
     bool mbSetPointEntryBusy = false;
 
+    // The down-converter's receive box as it was when a typed entry began; back on a refusal.
+    QString F_strRxFreqBak;
+
     // Detector lookup tables: upper limit in dBm and number of points.
     int16_t mnIFInTblUpperLimit = -25;
     int16_t mnIFInTblPoints = 30;
     int16_t mnRFOutTblUpperLimit = 40;
     int16_t mnRFOutTblPoints = 21;
-    // The tables, lowest level first; empty until one is loaded. A count above the rows held
+    // The tables, lowest level first (31 rows at most for IF-In, 22 for RF-Out); empty until one
+    // is loaded. A load leaves the count at the rows it really read; a count above the rows held
     // reads only the rows held.
     std::vector<LookupRow> mvarIFInTbl;
     std::vector<LookupRow> mvarRFOutTbl;
