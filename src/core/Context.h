@@ -128,6 +128,11 @@ struct Context {
     // The stored downlink alarm colour of the unit addressed (255 alarm, 65280 clear); unset,
     // it reads Empty.
     std::function<QVariant()> GetDownlinkAlarmColour;
+    // The downlink alarm display of a unit status reply (True alarm, False none).
+    std::function<void(bool setAlarm)> SetLNB_Alarm;
+    // The automatic switch-over after a downlink alarm of Unit A (True) or Unit B (False); run
+    // only outside an exchange.
+    std::function<void(bool alarmOfUnitA)> ActvRCUMon_RCUSwOvr;
     // The access level and the screen laid out for it (MaintenanceLogin, UsrLogin), for login
     // and logout.
     std::function<void(bool MaintenanceLogin, bool UsrLogin)> ScreenAccess;

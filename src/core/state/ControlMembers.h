@@ -51,6 +51,14 @@ struct ControlMembers {
     bool mbRCU_TxB_OK = true;
     bool mbActvRCUMon = false;
     bool mbActvRCUMonBusy = false;
+    // Redundancy state on the RCU picture: 0 automatic / 1 manual; active paths 0 Unit A, 1 Unit B.
+    int16_t mnRCUSwitchMode = 0;
+    int16_t mnRCUTxPath = 0;
+    int16_t mnRCURxPath = 0;
+    // The RCU option buttons are being set by code; their click handlers then do nothing.
+    bool mbRCUModeOptBusy = false;
+    bool mbRCUTxOptBusy = false;
+    bool mbRCURxOptBusy = false;
     // TEMPORARY, kept by the stand-in RCU status display: the last status text it was given
     // and how many it has been given.
     QByteArray mstrRCUStatusShown;
