@@ -133,6 +133,7 @@ StatusStepTable BuiltStatusSteps() {
     t.ShowTxLevelAlarm = ShowTxLevelAlarm;
     t.ShowConverterAlarms = ShowConverterAlarms;
     t.ShowSynthesizerStatus = ShowSynthesizerStatus;
+    t.ShowBlockDiagramLines = ShowBlockDiagramLines;
     return t;
 }
 
@@ -145,6 +146,12 @@ bool ReplyIsUnitA(const Context& ctx) { return VarText(ctx.st->Dest_Address_ID) 
 
 void LogUnitStatus(Context& ctx, const StatusRecord& r, const QString& suffix) {
     Log1(ctx, StatusLine(ctx, StatusVerb::Update, r.unitLogLabel, suffix));
+}
+
+int32_t StatusColour(const QVariant& v) {
+    const auto n = VarNumber(v);
+    const auto asLong = n ? CLng(*n) : std::nullopt;
+    return asLong.value_or(0);
 }
 
 uint8_t StatusField(const QString& payload, qsizetype n) { return HexByteAt(payload, n).value_or(0); }

@@ -29,6 +29,7 @@
 #include "status/statvalue.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <cstdint>
@@ -141,11 +142,15 @@ void ShowAgileSynthAlarms(Context& ctx, StatusRecord& r);   // synthdisplay.cpp
 void ShowSynthesizerStatus(Context& ctx, StatusRecord& r);  // synthdisplay.cpp
 void ShowTxLevelAlarm(Context& ctx, StatusRecord& r);       // txlevel.cpp
 void ShowConverterAlarms(Context& ctx, StatusRecord& r);    // txlevel.cpp
+void ShowBlockDiagramLines(Context& ctx, StatusRecord& r);  // blockdiagram.cpp
 
 // The steps' shared rules: on the RCU screen a reply is Unit A's when Dest_Address_ID is Unit
 // A's address, any other is Unit B's; a unit's status line carries the unit log label.
 bool ReplyIsUnitA(const Context& ctx);
 void LogUnitStatus(Context& ctx, const StatusRecord& r, const QString& suffix);
+// A stored status colour as a 32-bit integer; nothing, a text that is no number or a value past
+// 32 bits reads as 0, which matches no colour.
+int32_t StatusColour(const QVariant& v);
 
 // Helpers of the family steps: field N (1-based, two hex digits), 0 when it cannot be read;
 // a value split into bits; a field in quarter dB as text, divided in double precision.

@@ -22,13 +22,6 @@ void Show(Context& ctx, QLabel* UnitScreenPanel::*img, IndicatorPicture pic) {
     if (ctx.ShowPicture && ctx.unit) ctx.ShowPicture(ctx.unit->*img, pic);
 }
 
-// A stored colour as a 32-bit integer; nothing reads as 0, which matches no colour.
-int32_t ColourOf(const QVariant& v) {
-    const auto n = VarNumber(v);
-    const auto asLong = n ? CLng(*n) : std::nullopt;
-    return asLong.value_or(0);
-}
-
 struct SynthBlock {
     int16_t StatusRecord::*flag;
     QLabel* UnitScreenPanel::*image;
@@ -83,7 +76,7 @@ void ShowAgileSynthAlarms(Context& ctx, StatusRecord& r) {
         if (st.mbRCUScreenShown && dest == st.F_strODU_A_Addr) colour = &(st.*b.colourA);
         else if (st.mbRCUScreenShown && dest == st.F_strODU_B_Addr) colour = &(st.*b.colourB);
         if (colour) {
-            if (ColourOf(*colour) == (ok ? kRed : kGreen))
+            if (StatusColour(*colour) == (ok ? kRed : kGreen))
                 LogUnitStatus(ctx, r, QLatin1String(ok ? b.alarmOff : b.alarmOn));
             *colour = ok ? kGreen : kRed;
         }
@@ -100,7 +93,7 @@ void ShowSynthesizerStatus(Context& ctx, StatusRecord& r) {
         Show(ctx, &UnitScreenPanel::imgUCSyn, IndicatorPicture::picSynAlarm);
         st.F_varUCSyn_Status = kRed;
         // The amplifier in alarm is drawn as on: the synthesizer is the cause.
-        if (ColourOf(st.F_varSSPA_Status) == kRed) Show(ctx, &UnitScreenPanel::imgSSPA, IndicatorPicture::PIonSSPA);
+        if (StatusColour(st.F_varSSPA_Status) == kRed) Show(ctx, &UnitScreenPanel::imgSSPA, IndicatorPicture::PIonSSPA);
     } else {
         Show(ctx, &UnitScreenPanel::imgUCSyn, IndicatorPicture::picSynOK);
         st.F_varUCSyn_Status = kGreen;

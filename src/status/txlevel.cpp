@@ -1,5 +1,6 @@
-// The transmit level alarm in the status box and on Txline2, and the up- and down-converter alarms on their labels of the block diagram, with a line when a
-// converter goes into or out of alarm.
+// The transmit level alarm in the status box and on Txline2, and the up- and down-converter
+// alarms on their labels of the block diagram, with a line when a converter goes into or out of
+// alarm.
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/colors.h"
@@ -61,9 +62,7 @@ void FlashStatus(Context& ctx, const QString& text) {
 
 void ShowTxLevelAlarm(Context& ctx, StatusRecord& r) {
     MainState& st = *ctx.st;
-    const auto n = VarNumber(st.F_varSSPA_Status);
-    const auto sspa = n ? CLng(*n) : std::nullopt;
-    if (!sspa || *sspa != kGreen) return;
+    if (StatusColour(st.F_varSSPA_Status) != kGreen) return;
     const bool rcu = st.mbRCUScreenShown;
     const QString dest = VarText(st.Dest_Address_ID);
     bool* last = nullptr;  // RCU screen: true while the unit's level was last OK
