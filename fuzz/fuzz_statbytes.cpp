@@ -3,20 +3,26 @@
 // The presentation steps run as built. It must not read outside a text or buffer or throw; the
 // steps must be handed flags of -1, 0 or 1 (the SSPA-on and DC flags never -1), bits of 0 or 1
 // with element 8 at 0, and for a booster reply no flag set before the booster's step; the
-// amplifier's stored colour stays one of its three, the CKWF labels one of their captions.
+// amplifier's stored colour stays one of its three, the CKWF labels one of their captions; a
+// unit reply leaves both synthesizer colours green or red; Txline4 ends red or in the window-text
+// colour and the up-converter's labels green or red.
 //
 // Input: byte 0 the family (bits 0-3), booster reply (bit 4), RCU screen (bit 5), LNB with M&C
 // (bit 6), booster with M&C (bit 7); byte 1 the sub-type (bits 0-2; 5 to 7 are 0 to 2 with the
 // downlinks red and the amplifier's first report made), booster kind (bits 3-4),
 // the unit addressed (bits 5-7); byte 2 the receive band (bits 0-2), the RCU's receive paths
-// of A and B OK (bits 3, 4), a plan given as texts (bit 5), the argument as an index pair of
-// bytes 4 and 5 (bit 7, else bit 6: given as text); byte 3 the argument's length; then the
-// argument text, then the byte buffer.
+// of A and B OK (bits 3, 4), a plan given as texts (bit 5), the stored colours, the diagram's
+// lines and labels in values no step writes and a transmit-only installation (bit 6), the
+// argument as an index pair of bytes 4 and 5 (bit 7, else given as text); byte 3 the argument's
+// length; then the argument text, then the byte buffer.
 #include "app/frmPicture.h"
 #include "control/downlinkcolour.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "core/colors.h"
 #include "core/utility.h"
+#include "core/widgets/Shape.h"
+#include "core/widgets/forecolor.h"
 #include "linestub.h"
 #include "offscreenapp.h"
 #include "panels/CommPanel.h"
@@ -76,6 +82,29 @@ void CheckRecord(const StatusRecord& r, bool boosterBeforeItsStep) {
     }
 }
 
+// Values a colour member or control never gets from a step: nothing, 0, -1, the window-text
+// colour stored as a number past 32 bits, a text, a colour of no meaning.
+void OddColours(MainState& st, UnitScreenPanel& u) {
+    st.F_varDCAgile_Status = 0;
+    st.F_varDCAgile_Status2 = -1;
+    st.F_varUCAgile_Status = QVariant(qlonglong(0x80000008u));
+    st.F_varUCAgile_Status2 = QStringLiteral("x");
+    st.F_varFixed_Status = QVariant();
+    st.F_varFixed_Status2 = 12345;
+    st.F_varBUC_Status = QStringLiteral("255");
+    st.F_varUCSyn_Status = QVariant();
+    st.F_varDCSyn_Status = -1;
+    st.F_varFreqRef_Status = QVariant();
+    st.mnLastUCAlarm_A = 0;
+    st.mnLastDCAlarm_B = kWindowText;
+    st.F_blnAsymmetric_TxOnly = true;
+    u.Txline2->setBorderColor(-1);
+    u.Txline4->setBorderColor(0);
+    u.Rxline1->setBorderColor(kOrange);
+    SetBackColor(u.labUC, kWindowText);
+    SetBackColor(u.labDC, 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -121,6 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         st.F_varRx_Step_Size[i] = 2.5;
     }
     st.mabRxBytes = buffer;
+    if (c & 0x40) OddColours(st, screen.unit);
 
     Context ctx;
     ctx.platform = &screen.platform;
@@ -150,6 +180,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int sspa = st.F_varSSPA_Status.toInt();
     if (sspa != 65280 && sspa != 255 && sspa != 33023) std::abort();
     const QString fan = screen.unit.lblFanStatusLabel->text(), control = screen.unit.lblODU_LocalRemoteLabel->text();
+    if (!booster)
+        for (const QVariant* v : {&st.F_varUCSyn_Status, &st.F_varDCSyn_Status})
+            if (*v != QVariant(kGreen) && *v != QVariant(kRed)) std::abort();
+    const int32_t drawn = screen.unit.Txline4->BorderColor();
+    if (drawn != kRed && drawn != kWindowText) std::abort();
+    for (const QLabel* l : {screen.unit.lblUpConvLabeL, screen.unit.lblUCDCTemp, screen.unit.lblUCDCTempLabel})
+        if (BackColor(l) != kRed && BackColor(l) != kGreen) std::abort();
     if ((fan != QLatin1String("Fan OK") && fan != QLatin1String("Fan Alm")) ||
         (control != QLatin1String("Remote") && control != QLatin1String("Local")))
         std::abort();

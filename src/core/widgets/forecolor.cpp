@@ -28,6 +28,8 @@ int32_t ForeColor(const QWidget* w) {
 
 void SetBackColor(QWidget* w, int32_t legacy) {
     if (!w) return;
+    // Every status reply sets the diagram's labels; a new palette repolishes the control.
+    if (const QVariant kept = w->property(kBackColorProperty); kept.isValid() && kept.toInt() == legacy) return;
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, ToQColor(legacy));
     w->setPalette(pal);
