@@ -48,11 +48,15 @@ protected:
         sim = std::make_unique<UnitSimulator>(o);
         line = std::make_unique<SimUnitLine>(p, *sim);
         s.Main();
+        mainLoaded();
         run(15);
         ASSERT_EQ(st().EstablishingLinkDone, 1);
         if (login) ctx().ScreenAccess(false, true);
         quiet();
     }
+    // Between the main window's load and the link: where a peer that needs the program's context
+    // takes its place on the line.
+    virtual void mainLoaded() {}
     // Forgets what went before: prompts, line traffic.
     void quiet() {
         p.prompts.clear();

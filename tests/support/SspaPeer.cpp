@@ -40,6 +40,16 @@ frmOduSSPASimulator* SspaPeer::outdoor(int unit) const {
 QByteArray SspaPeer::reply(const QByteArray& frame, const QByteArray& booster) {
     const int unit = !sim_.boosterAddressB().isEmpty() && booster == sim_.boosterAddressB() ? 1 : 0;
     const QByteArray host = frame.mid(1, 3);
+    // A real SSPA takes its new address at once and answers from it; the window only shows it.
+    if (frame.mid(7, 3) == "BI6") {
+        const QByteArray wanted = QByteArray::fromHex(frame.mid(10, 6));
+        bool number = false;
+        const int id = wanted.toInt(&number);
+        if (wanted.size() == 3 && number) {
+            if (indoor_[unit]) indoor_[unit]->SetID(static_cast<int16_t>(id));
+            if (outdoor_[unit]) outdoor_[unit]->SetID(static_cast<int16_t>(id));
+        }
+    }
     QByteArray answer;
     if (indoor_[unit]) answer = indoor_[unit]->Reply(frame, host);
     else if (outdoor_[unit]) answer = outdoor_[unit]->Reply(frame, host);

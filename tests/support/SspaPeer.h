@@ -2,7 +2,8 @@
 // An SSPA simulator window as the unit simulator's booster: every booster frame goes to the
 // window's Reply (its device ID the booster's address, the answer to the host's address) and its
 // answer goes back on the line, so the window's controls are the test's knobs. A redundant
-// pair's second booster gets a window of its own. Runs on the GUI thread (the windows are
+// pair's second booster gets a window of its own. A set-ID moves the window to its new address
+// before it answers, as the SSPA on the line would. Runs on the GUI thread (the windows are
 // widgets): drive the simulator from it, not from a line thread.
 
 #include "core/Context.h"

@@ -69,6 +69,19 @@ const LengthRow kBoosterLengths[] = {
     {"", "BV", 19}, {"", "BT", 41}, {"", "BL", 41}, {"", "RO", 23},
 };
 
+// The booster's and SSPA's set commands: with the poll queries above, the codes a booster takes
+// from a broadcast, which a unit ignores.
+const char* const kBoosterCommands[] = {"BI", "RM", "BO", "BF", "MO", "MF", "BA", "PO",
+                                        "BP", "RL", "BE", "CH", "LT", "PL", "RH", "BR"};
+
+bool boosterCode(const QByteArray& code) {
+    for (const LengthRow& r : kBoosterLengths)
+        if (code == r.code) return true;
+    for (const char* c : kBoosterCommands)
+        if (code == c) return true;
+    return false;
+}
+
 bool listed(const char* families, const QString& family) {
     const QByteArray f = family.toLatin1();
     for (const QByteArray& w : QByteArray(families).split(' '))
@@ -131,9 +144,7 @@ void UnitSimulator::setData(Device d, const QByteArray& code, const QByteArray& 
 
 Device UnitSimulator::DeviceOfCode(const QByteArray& code) {
     if (code == "H") return Device::Rcu;
-    for (const LengthRow& r : kBoosterLengths)
-        if (code == r.code) return Device::Booster;
-    return code == "RH" || code == "BR" ? Device::Booster : Device::Unit;
+    return boosterCode(code) ? Device::Booster : Device::Unit;
 }
 
 const QByteArray* UnitSimulator::dataFor(Device d, const QByteArray& code) const {
@@ -208,8 +219,10 @@ std::optional<Request> UnitSimulator::nextRequest() {
             r.code = r.text.mid(7, 2);
             // A real unit ignores a frame it cannot trust; the opening request gets no answer.
             if (!checksumRight(r.text) || r.code == "NO") return r;
-            if (r.dest == address_ || (!unitB_.isEmpty() && r.dest == unitB_) ||
-                (r.dest == "000" && o_.family != QLatin1String("CKWF")))
+            if (r.dest == "000" && o_.booster && boosterCode(r.code))
+                r.device = Device::Booster;  // every booster that hears it
+            else if (r.dest == address_ || (!unitB_.isEmpty() && r.dest == unitB_) ||
+                     (r.dest == "000" && o_.family != QLatin1String("CKWF")))
                 r.device = Device::Unit;
             else if (o_.booster && (r.dest == boosterAddress_ || (!boosterAddressB_.isEmpty() && r.dest == boosterAddressB_)))
                 r.device = Device::Booster;
@@ -401,15 +414,18 @@ QByteArray UnitSimulator::cleanAnswer(const Request& r) const {
         break;
     case Device::Booster: break;
     }
-    if (r.device == Device::Booster && boosterPeer) return boosterPeer(r.text, r.dest);
+    // Each answers from its own address; a broadcast is answered by the unit that hears it, or
+    // by its booster when it is a booster's command.
+    const bool toB = !unitB_.isEmpty() && hearB_ && !hearA_;
+    const QByteArray booster = r.dest != "000" ? r.dest : toB ? boosterAddressB_ : boosterAddress_;
+    if (r.device == Device::Booster && boosterPeer) return boosterPeer(r.text, booster);
     const QByteArray host = r.text.mid(1, 3);
-    // Each answers from its own address; broadcast is answered by the unit.
-    QByteArray from = r.dest == "000" ? (!unitB_.isEmpty() && hearB_ && !hearA_ ? unitB_ : address_) : r.dest;
+    QByteArray from = r.device == Device::Booster ? booster : r.dest != "000" ? r.dest : toB ? unitB_ : address_;
     if (r.code == "ID" || r.code == "BI") {
         const QByteArray wanted = QByteArray::fromHex(r.text.mid(10, 6));
         if (wanted.size() == 3) from = wanted;
     }
-    const QByteArray data = r.device == Device::Unit ? unitData(r.code, r.text) : boosterData(r.code, r.dest);
+    const QByteArray data = r.device == Device::Unit ? unitData(r.code, r.text) : boosterData(r.code, booster);
     return framedReply(from, host, r.code, data);
 }
 

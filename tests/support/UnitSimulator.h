@@ -102,12 +102,14 @@ public:
     void clearFaults();
 
     // When set, each booster frame is answered by this in place of the scripted booster (an SSPA
-    // peer, tests/support/SspaPeer.h): given the frame and the booster address it was sent to,
-    // the answer frame, empty for none. Faults still spoil what it answers.
+    // peer, tests/support/SspaPeer.h): given the frame and the booster address it was sent to
+    // (for a broadcast, the address of the booster that hears it), the answer frame, empty for
+    // none. Faults still spoil what it answers.
     std::function<QByteArray(const QByteArray& frame, const QByteArray& booster)> boosterPeer;
 
     // Which units of a pair hear a broadcast (the ones connected to the line): Unit A alone by
-    // default. When both do, both answer at once and the program reads a garbled reply.
+    // default. When both do, both answer at once and the program reads a garbled reply. A
+    // broadcast with a booster's command code reaches the boosters of those units instead.
     void setBroadcastHearers(bool unitA, bool unitB) {
         hearA_ = unitA;
         hearB_ = unitB;
