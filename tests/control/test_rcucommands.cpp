@@ -3,10 +3,13 @@
 // that follows; the grab of the screen.
 #include "control/RcuLine.h"
 
+#include "core/variant.h"
 #include "models/devicetypes.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 using namespace vmc;
 using namespace vmc::test;
@@ -121,17 +124,21 @@ TEST_F(RcuLine, ConverterFamilyRoute) {
     rcuIs(false, true);
     struct Step {
         QRadioButton* RcuPanel::*button;
+        int16_t rxBefore;
         QByteArrayList frames;  // code and data as sent, to 001 then 002
         QStringList logged;
     };
     const Step steps[] = {
-        {&RcuPanel::Opt_TxATxB_B, {"RC40200", "RC40201"}, {}},
-        {&RcuPanel::Opt_RxARxB_A, {"RC40201", "RC40200"}, {" Comand send to RCU:  Select RxA."}},
-        {&RcuPanel::Opt_AutoMan_Mode_A, {"RC40101", "RC40101"}, {}},
+        {&RcuPanel::Opt_AutoMan_Mode_A, 0, {"RC40101", "RC40101"}, {}},
+        {&RcuPanel::Opt_AutoMan_Mode_M, 0, {"RC40100", "RC40100"}, {}},
+        {&RcuPanel::Opt_TxATxB_A, 0, {"RC40201", "RC40200"}, {}},
+        {&RcuPanel::Opt_TxATxB_B, 0, {"RC40200", "RC40201"}, {}},
+        {&RcuPanel::Opt_RxARxB_A, 1, {"RC40201", "RC40200"}, {" Comand send to RCU:  Select RxA."}},
+        {&RcuPanel::Opt_RxARxB_B, 0, {"RC40200", "RC40201"}, {" Comand send to RCU:  Select RxB."}},
     };
     for (const Step& s : steps) {
         st().mstrDeviceProtocolType = DeviceType::VEK1585;
-        st().mnRCURxPath = 1;
+        st().mnRCURxPath = s.rxBefore;
         rcu().lblSwitch_Mode->setText(QStringLiteral("Manual"));
         quiet();
         p.boxAnswers = {MsgResult::OK};
@@ -159,7 +166,8 @@ TEST_F(RcuLine, ConverterFamilyRoute) {
     for (const QString& l : newLog()) EXPECT_FALSE(l.contains(QLatin1String("RCU:"))) << l.toStdString();
 }
 
-// An indoor SSPA pair takes mode and transmit path itself, also under the RCU's local control.
+// An indoor SSPA pair takes mode and transmit path itself, also under the RCU's local control:
+// its redundancy codes to Unit A's SSPA and then Unit B's, or to the one to go online.
 TEST_F(RcuLine, IndoorSspaPairRoute) {
     startPair({{23, "\"QZVxxxxxxx-RM\""}},
               {.family = QStringLiteral("KUKWF"), .address = "001", .booster = true, .indoorSSPA = true, .rcu = true,
@@ -173,22 +181,53 @@ TEST_F(RcuLine, IndoorSspaPairRoute) {
         return real(0, mode);
     };
     rcuIs(false, false);
-    p.boxAnswers = {MsgResult::OK};
-    rcu().Opt_AutoMan_Mode_M->click();
-    EXPECT_EQ(texts(), QStringList{QStringLiteral("Confirm Change to Manual Switching.")});
-    QByteArrayList dests;
-    for (size_t i = requestsSeen; i < sim->requests().size(); ++i)
-        if (sim->requests()[i].device == Device::Booster) dests << sim->requests()[i].dest;
-    ASSERT_GE(dests.size(), 2);
-    EXPECT_EQ(dests.mid(0, 2), (QByteArrayList{"801", "802"}));
-    EXPECT_EQ(sspaMode, (std::vector<bool>{true, true}));
-    EXPECT_FALSE(st().mbSSPAProtocolMode);
-    EXPECT_FALSE(p.port().writtenBytes().contains("CMMMM"));
+    struct Step {
+        QRadioButton* RcuPanel::*button;
+        QByteArrayList dests;
+    };
+    const Step steps[] = {
+        {&RcuPanel::Opt_AutoMan_Mode_A, {"801", "802"}},
+        {&RcuPanel::Opt_AutoMan_Mode_M, {"801", "802"}},
+        {&RcuPanel::Opt_TxATxB_A, {"801"}},
+        {&RcuPanel::Opt_TxATxB_B, {"802"}},
+    };
+    for (const Step& s : steps) {
+        quiet();
+        sspaMode.clear();
+        p.boxAnswers = {MsgResult::OK};
+        (rcu().*s.button)->click();
+        EXPECT_EQ(p.prompts.size(), 1u);  // the confirmation only: the RCU's "Local" does not count
+        QByteArrayList dests;
+        for (size_t i = requestsSeen; i < sim->requests().size(); ++i)
+            if (sim->requests()[i].device == Device::Booster) dests << sim->requests()[i].dest;
+        EXPECT_EQ(dests, s.dests);
+        EXPECT_EQ(sspaMode, std::vector<bool>(s.dests.size(), true));
+        EXPECT_FALSE(st().mbSSPAProtocolMode);
+        EXPECT_EQ(traffic().last(), QByteArray("V"));  // then the RCU's status
+        EXPECT_EQ(traffic().count("V"), 1);
+    }
     // The receive path still goes through the RCU, which is local: refused.
     quiet();
     p.boxAnswers = {MsgResult::OK};
     rcu().Opt_RxARxB_B->click();
     EXPECT_EQ(texts(), (QStringList{QStringLiteral("Confirm Change Rx Path to B."), kRemoteFirst}));
+}
+
+// From the mimic to Unit B's own screen and back with "Close": the unit address stays.
+TEST_F(RcuLine, UnitScreenFromTheMimicAndBack) {
+    startPair();
+    QTest::mouseClick(w().panels().comm.LblActivate_ODU_B, Qt::LeftButton);
+    EXPECT_FALSE(st().mbRCUScreenShown);
+    EXPECT_EQ(VarText(st().Dest_Address_ID), QStringLiteral("002"));
+    run(5);
+    st().mbEstablishingLinkMode = false;
+    u().cmdCloseODUScreen->setEnabled(true);
+    u().cmdCloseODUScreen->click();
+    EXPECT_TRUE(st().mbRCUScreenShown);
+    EXPECT_EQ(st().mstrDeviceProtocolType, QStringLiteral("KUKWF"));
+    EXPECT_EQ(VarText(st().Dest_Address_ID), QStringLiteral("002"));
+    EXPECT_TRUE(st().mbEstablishingLinkMode);
+    EXPECT_TRUE(st().mbTerminateTX);
 }
 
 // The offscreen grab of the RCU screen: Tx on B, RxB in alarm, manual, remote.
