@@ -13,8 +13,11 @@
 #include "control/editors.h"
 #include "control/gofrxfreq.h"
 #include "control/lookuptablecal.h"
+#include "control/mainpanels.h"
+#include "control/rcucommands.h"
 #include "control/setpoints.h"
 #include "control/sspadelay.h"
+#include "control/switchover.h"
 #include "control/unitid.h"
 #include "core/access.h"
 #include "core/confirm.h"
@@ -123,6 +126,7 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
         if (on) optFreqStep_125_Click();
     });
     connectUnitScreen();
+    connectRcuScreen();
     wirePolling();
 }
 
@@ -139,6 +143,31 @@ void frmMain::wirePolling() {
     connect(panels_.rcu.CmdEstablish_Link, &QPushButton::clicked, this, [this] { CmdEstablish_Link_Click(); });
     connect(poll.cmbPolling, &QComboBox::activated, this, [this] { cmbPolling_click(); });
     connect(poll.cmbPolling->lineEdit(), &QLineEdit::textEdited, this, [this] { cmbPolling_Change(); });
+}
+
+// The RCU screen's buttons send; they, the unit labels and "Close" rebuild the screen or start
+// exchanges, so each goes through the line.
+void frmMain::connectRcuScreen() {
+    const RcuPanel& r = panels_.rcu;
+    const std::pair<QRadioButton*, void (*)(Context&)> options[] = {
+        {r.Opt_AutoMan_Mode_A, &vmc::Opt_AutoMan_Mode_A_Click}, {r.Opt_AutoMan_Mode_M, &vmc::Opt_AutoMan_Mode_M_Click},
+        {r.Opt_TxATxB_A, &vmc::Opt_TxATxB_A_Click},             {r.Opt_TxATxB_B, &vmc::Opt_TxATxB_B_Click},
+        {r.Opt_RxARxB_A, &vmc::Opt_RxARxB_A_Click},             {r.Opt_RxARxB_B, &vmc::Opt_RxARxB_B_Click},
+    };
+    for (const auto& [button, handler] : options)
+        connect(button, &QRadioButton::clicked, this, [this, handler = handler] { onLine([this, handler] { handler(ctx_); }); });
+    connect(r.cmdActvRCUMon, &QPushButton::clicked, this, [this] { onLine([this] { vmc::cmdActvRCUMon_Click(ctx_); }); });
+    connect(panels_.unit.cmdCloseODUScreen, &QPushButton::clicked, this,
+            [this] { onLine([this] { vmc::cmdCloseODUScreen_Click(ctx_); }); });
+    panels_.comm.LblActivate_ODU_A->installEventFilter(this);
+    panels_.comm.LblActivate_ODU_B->installEventFilter(this);
+}
+
+void frmMain::LblActivate_ODU_A_Click() {
+    onLine([this] { vmc::Activate_ODU_Screen(ctx_, 0); });
+}
+void frmMain::LblActivate_ODU_B_Click() {
+    onLine([this] { vmc::Activate_ODU_Screen(ctx_, 1); });
 }
 
 void frmMain::connectUnitScreen() {
@@ -243,6 +272,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         if (watched == panels_.unit.lblSSPALabel) lblSSPALabel_Click();
         if (watched == panels_.unit.lblLNA) lblLNA_Click();
+        if (watched == panels_.comm.LblActivate_ODU_A) LblActivate_ODU_A_Click();
+        if (watched == panels_.comm.LblActivate_ODU_B) LblActivate_ODU_B_Click();
     }
     return QWidget::eventFilter(watched, e);
 }

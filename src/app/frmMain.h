@@ -75,6 +75,10 @@ public:
     void lblSSPALabel_Click();
     void lblLNA_Click();
 
+    // RCU screen controls
+    void LblActivate_ODU_A_Click();
+    void LblActivate_ODU_B_Click();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -82,6 +86,7 @@ protected:
 
 private:
     void connectUnitScreen();
+    void connectRcuScreen();
     // The four numeric edit combos with their key and focus handlers.
     struct TypedCombo {
         QComboBox* combo = nullptr;

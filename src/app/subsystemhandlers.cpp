@@ -5,6 +5,7 @@
 #include "control/lookuptables.h"
 #include "control/mainpanels.h"
 #include "control/rcustatus.h"
+#include "control/switchover.h"
 #include "core/Context.h"
 #include "decode/dispatcher.h"
 #include "layout/screenaccess.h"
@@ -20,6 +21,8 @@ void WireSubsystemHandlers(Context& ctx) {
     ctx.LoadRFOutLookupTable = [&ctx](const QString& file) { return LoadRFOutLookupTable(ctx, file); };
     ctx.ShowRCUStatus = [&ctx](const QByteArray& reply) { ShowRCUStatus(ctx, reply); };
     ctx.GetDownlinkAlarmColour = [&ctx] { return GetDownlinkAlarmColour(ctx); };
+    ctx.SetLNB_Alarm = [&ctx](bool setAlarm) { SetLNB_Alarm(ctx, setAlarm); };
+    ctx.ActvRCUMon_RCUSwOvr = [&ctx](bool alarmOfUnitA) { ActvRCUMon_RCUSwOvr(ctx, alarmOfUnitA); };
     ctx.ProcessRecvMsg = [&ctx](const QByteArray& sent) { ProcessRecvMsg(ctx, sent); };
     ctx.ScreenAccess = [&ctx](bool maintenance, bool user) { vmc::ScreenAccess(ctx, maintenance, user); };
     ctx.Config_DeviceScreen = [&ctx](const QString& type, bool rcu) { vmc::Config_DeviceScreen(ctx, type, rcu); };

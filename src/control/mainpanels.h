@@ -1,5 +1,6 @@
 #pragma once
-// The RCU screen's panels and buttons, enabled and disabled together around each exchange.
+// The RCU screen's panels and buttons: enabled and disabled together around each exchange,
+// the switching controls or their read-only boxes, and the way back from a unit's own screen.
 
 namespace vmc {
 
@@ -9,5 +10,13 @@ struct Context;
 // Polling, the "Init Addrss", "Establish", "Connect", "Close" and "Refresh" buttons and the
 // booster threshold frame; enabling also repaints the RCU frame and brings it to the front.
 void EnableMainPanels(Context& ctx, bool enable);
+
+// Shows the switching controls (and "Init Addrss") in place of the read-only boxes, or the
+// reverse.
+void ShowRCUSwitchControls(Context& ctx, bool visible);
+
+// "Close" on a unit's screen opened from the RCU screen: back to the RCU screen and a new link
+// establishment; the unit address stays as it is.
+void cmdCloseODUScreen_Click(Context& ctx);
 
 }  // namespace vmc

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QFrame>
 
@@ -161,6 +162,15 @@ TEST_F(DispatchLine, ARedundantPairBehindAnRcu) {
     start(Settings({{13, "#TRUE#"}}),
           {.family = QStringLiteral("KUKWF"), .address = "001", .rcu = true, .unitB = "002"});
     sim->setData(Device::Unit, "VE", "10303132");
+    // Every RCU status text that reaches the picture, on its way there.
+    int shownCount = 0;
+    QByteArray lastShown;
+    Context& ctx = s.main()->ctx();
+    ctx.ShowRCUStatus = [&, real = ctx.ShowRCUStatus](const QByteArray& reply) {
+        ++shownCount;
+        lastShown = reply;
+        if (real) real(reply);
+    };
     run(30);
     // Both units' firmware replies, each from its unit; the RCU status on its picture.
     QStringList from;
@@ -169,9 +179,10 @@ TEST_F(DispatchLine, ARedundantPairBehindAnRcu) {
         if (!from.contains(c.replyAddress)) from << c.replyAddress;
     }
     EXPECT_EQ(from, (QStringList{"001", "002"}));
-    const int shown = st().mnRCUStatusShownCount;
+    const int shown = shownCount;
     EXPECT_GE(shown, 3);
-    EXPECT_EQ(st().mstrRCUStatusShown, "H\x5F" "0\x21HHHH");
+    EXPECT_EQ(lastShown, "H\x5F" "0\x21HHHH");
+    EXPECT_EQ(s.main()->panels().rcu.lblCtrl_Mode->text(), QStringLiteral("Remote"));
     Line* pcLine = s.main()->panels().comm.LinPC_Connection;
     EXPECT_EQ(pcLine->BorderColor(), kGreen);
 
@@ -185,7 +196,7 @@ TEST_F(DispatchLine, ARedundantPairBehindAnRcu) {
     const int before = rcuQueries();
     while (rcuQueries() < before + 2) p.advance(0.1);
     while (st().mbTransmitInProgress) p.advance(0.01);
-    EXPECT_EQ(st().mnRCUStatusShownCount, shown);
+    EXPECT_EQ(shownCount, shown);
     EXPECT_EQ(pcLine->BorderColor(), kRed);
     QString dir = qEnvironmentVariable("VMC_TEST_OUTPUT");
     QDir().mkpath(dir);

@@ -14,6 +14,8 @@ namespace {
 constexpr char kCR = '\r';
 // Longer than any frame the program builds: past this without a CR it was no frame.
 constexpr qsizetype kLongestFrame = 128;
+// The RCU's command tokens.
+constexpr const char* kRcuTokens[] = {"CAAAA", "CMMMM", "TAAAA", "TBBBB", "RAAAA", "RBBBB"};
 // A retry follows a refused answer at once; a new pass comes with the poll interval.
 constexpr double kRetryWindow = 1.5;
 
@@ -176,6 +178,11 @@ std::vector<Answer> UnitSimulator::feed(const QByteArray& bytes, double now) {
     while (auto r = nextRequest()) {
         ++stats_.requests;
         requests_.push_back(*r);
+        if (r->kind == Request::RcuCommand) {
+            if (present_) rcuCommand(r->text);
+            continue;
+        }
+        rcuInTry_ = false;
         if (r->device == Device::None) {
             ++stats_.unaddressed;
             continue;
@@ -250,6 +257,24 @@ std::optional<Request> UnitSimulator::nextRequest() {
                 return r;
             }
         }
+        if (o_.rcu && (c == 'C' || c == 'T' || c == 'R')) {
+            // An RCU token; wait while it may still become one.
+            const qsizetype have = std::min<qsizetype>(pending_.size(), 5);
+            const QByteArray head = pending_.left(have);
+            bool prefix = false;
+            for (const char* t : kRcuTokens) prefix = prefix || QByteArray(t).startsWith(head);
+            if (prefix && have < 5) return std::nullopt;
+            if (prefix) {
+                Request r;
+                r.kind = Request::RcuCommand;
+                r.text = head;
+                r.device = Device::Rcu;
+                pending_.remove(0, 5);
+                return r;
+            }
+        }
+        // A transmission begins with its CR: the RCU's next token starts a new try.
+        if (c == kCR) rcuInTry_ = false;
         // Lead-in CRs and "xxxxx", the CR or "YYY" that ends garbage, and the CKWF line's raw
         // commands, which want no answer.
         pending_.remove(0, 1);
@@ -483,9 +508,25 @@ QByteArray UnitSimulator::boosterData(const QByteArray& code, const QByteArray& 
 
 QByteArray UnitSimulator::rcuReply() const {
     if (const QByteArray* set = dataFor(Device::Rcu, "H")) return *set;
-    // Path status: both paths of both units OK, remote control, automatic switching; then the
-    // active path byte. No "H" in between, so only the trailer ends it.
-    return QByteArray("H") + char(0x5F) + '0' + char(0x21) + "HHHH";
+    // Path status (healthy, remote and automatic: 0x5F), then the active path byte (both on
+    // Unit A: 0x21, whose bit 0 keeps it from being an "H").
+    const RcuState& r = rcu_;
+    const int S = int(r.txA_OK) | int(r.rxA_OK) << 1 | int(r.txB_OK) << 2 | int(r.rxB_OK) << 3 | int(r.remote) << 4 |
+                  int(r.automatic) << 6;
+    const int P = 0x21 | (r.txPath ? 4 : 0) | (r.rxPath ? 8 : 0);
+    return QByteArray("H") + char(S) + '0' + char(P) + "HHHH";
+}
+
+void UnitSimulator::rcuCommand(const QByteArray& token) {
+    if (!rcuInTry_) ++rcuTries_;
+    rcuInTry_ = true;
+    if (rcuTakesFrom_ <= 0 || rcuTries_ < rcuTakesFrom_ || !rcu_.remote) return;
+    const bool unitB = token.endsWith('B');
+    if (token == "CAAAA") rcu_.automatic = true;
+    else if (token == "CMMMM") rcu_.automatic = false;
+    else if (rcu_.automatic) return;  // the paths are the RCU's own choice
+    else if (token[0] == 'T') rcu_.txPath = unitB;
+    else rcu_.rxPath = unitB;
 }
 
 QByteArray UnitSimulator::ckwfReply(char letter) const {

@@ -45,8 +45,8 @@ std::optional<Fault> FaultFromName(const QByteArray& name);
 enum class Device { None, Unit, Booster, Rcu };
 
 struct Request {
-    enum Kind { Frame, RcuQuery, CkwfQuery } kind = Frame;
-    QByteArray text;  // the frame from "G" to CR, or the raw query
+    enum Kind { Frame, RcuQuery, CkwfQuery, RcuCommand } kind = Frame;
+    QByteArray text;  // the frame from "G" to CR, the raw query, or one token of an RCU command
     QByteArray dest;  // frame: characters 5-7; CKWF query: the letter
     QByteArray code;  // frame: characters 8-9
     Device device = Device::None;
@@ -115,6 +115,24 @@ public:
         hearB_ = unitB;
     }
 
+    // The RCU's state, which its next status reports (S: the four paths' health, remote control,
+    // automatic switching; P: the active paths), and which its commands change. Its command
+    // texts are tokens ("CAAAA" automatic, "CMMMM" manual, "TAAAA"/"TBBBB" and "RAAAA"/"RBBBB"
+    // the paths), taken in order; it takes none under local control, and path tokens only while
+    // switching by hand. It never answers them.
+    struct RcuState {
+        bool txA_OK = true, rxA_OK = true, txB_OK = true, rxB_OK = true;
+        bool remote = true;
+        bool automatic = true;
+        int txPath = 0, rxPath = 0;  // 0 Unit A, 1 Unit B
+    };
+    RcuState& rcu() { return rcu_; }
+    const RcuState& rcu() const { return rcu_; }
+    // Each transmission carrying RCU tokens is one try; the RCU ignores the tries before the
+    // n-th (1, the default: it takes the first; 0: it takes none).
+    void setRcuTakesFromTry(int n) { rcuTakesFrom_ = n; }
+    int rcuTries() const { return rcuTries_; }
+
     // While away (vanished) nothing is answered.
     void setPresent(bool present) { present_ = present; }
     bool present() const { return present_; }
@@ -156,6 +174,7 @@ private:
     QByteArray framedReply(const QByteArray& from, const QByteArray& host, const QByteArray& code,
                            const QByteArray& data) const;
     QByteArray rcuReply() const;
+    void rcuCommand(const QByteArray& token);
     QByteArray ckwfReply(char letter) const;
     QByteArray otherAddress(const QByteArray& own) const;
     QByteArray noise(int n, char avoid);
@@ -169,6 +188,10 @@ private:
     bool present_ = true;
     bool hearA_ = true, hearB_ = false;
     std::vector<Request> requests_;
+    RcuState rcu_;
+    int rcuTakesFrom_ = 1;
+    int rcuTries_ = 0;
+    bool rcuInTry_ = false;  // the transmission being read has carried an RCU token already
     std::map<std::pair<Device, QByteArray>, QByteArray> data_;
     std::deque<Fault> queued_;
     std::optional<Fault> forever_;

@@ -59,10 +59,6 @@ struct ControlMembers {
     bool mbRCUModeOptBusy = false;
     bool mbRCUTxOptBusy = false;
     bool mbRCURxOptBusy = false;
-    // TEMPORARY, kept by the stand-in RCU status display: the last status text it was given
-    // and how many it has been given.
-    QByteArray mstrRCUStatusShown;
-    int32_t mnRCUStatusShownCount = 0;
 
     // The booster threshold check box is being set by code; its click handler then does nothing.
     bool mbSettingRFThrshldChk = false;
