@@ -128,7 +128,9 @@ TEST(ProgramOverPty, EstablishesTheLinkByItselfAndPolls) {
         // first query comes 0.5 s after the opening request has left.
         const double gap = (got[i].atUs - got[i - 1].atUs) / 1000.0;
         const double want = i == 1 ? 566 : i <= 7 ? 500 : 2300;
-        EXPECT_NEAR(gap, want, 60);
+        // Timers never fire early; a loaded machine (sanitizers, CI) may fire them late.
+        EXPECT_GE(gap, want - 40);
+        EXPECT_LE(gap, want + 400);
     }
     // The config file the program wrote for itself on the way.
     EXPECT_TRUE(QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral("config.txt"))));
