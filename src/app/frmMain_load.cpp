@@ -31,6 +31,7 @@ void frmMain::Form_Load() {
     st.mnUnitTempDegC = st.mnBstrTempDegC = st.mnLastUnitTempDegC = 35;
     st.mstrBoosterCommand = QStringLiteral("BS");
     st.mnBoosterPollingIndex = 0;
+    st.mnBoosterPollingIndex_B = 0;
     st.F_intNewDeviceID_Numeric = 1;
     st.mnCommPort = 1;
     st.mbDeviceUseRS485 = false;

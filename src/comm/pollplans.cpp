@@ -169,17 +169,18 @@ const BoosterRow kPlainQueries[] = {
 template <size_t C, size_t Q>
 PollQuery BoosterChoice(MainState& st, const CommandIndex (&commands)[C], const BoosterRow (&queries)[Q],
                         const QString& address, bool plain) {
+    const bool unitA = address == QLatin1String("801");
+    int16_t& rotation = st.mbRCUScreenShown && !unitA ? st.mnBoosterPollingIndex_B : st.mnBoosterPollingIndex;
     for (const CommandIndex& c : commands)
-        if (st.mstrBoosterCommand == QLatin1String(c.command)) st.mnBoosterPollingIndex = c.index;
+        if (st.mstrBoosterCommand == QLatin1String(c.command)) rotation = c.index;
     const int16_t n = static_cast<int16_t>(Q);
-    const int16_t index = static_cast<int16_t>(((st.mnBoosterPollingIndex % n) + n) % n);
+    const int16_t index = static_cast<int16_t>(((rotation % n) + n) % n);
     const BoosterRow& r = queries[index];
     PollQuery q{QByteArray(r.request), r.line ? QString::fromLatin1(r.line) : QString(), r.minReply};
-    const bool unitA = address == QLatin1String("801");
     if (st.mbRCUScreenShown && r.unitSuffix) q.line += unitA ? QStringLiteral(" A") : QStringLiteral(" B");
     if (st.mbRCUScreenShown && plain && index == 0)
         q.line = unitA ? QStringLiteral("Read Status Booster A...") : QStringLiteral("Read Status Booster B...");
-    st.mnBoosterPollingIndex = static_cast<int16_t>(index + 1);
+    rotation = static_cast<int16_t>(index + 1);
     st.mstrBoosterCommand.clear();
     return q;
 }

@@ -65,7 +65,7 @@ void BoosterBranchCommand(MainState& st, const QString& branch) {
         const bool firmwarePositions = st.mnRCUPollIndex == 1 || st.mnRCUPollIndex == 2;
         st.mstrBoosterCommand = firmwarePositions ? QStringLiteral("BS") : QStringLiteral("BT");
     } else if (branch == QLatin1String("Booster") && st.mstrBoosterCommand == QLatin1String("RA")) {
-        st.mnBoosterPollingIndex = 4;
+        st.mstrBoosterCommand = QStringLiteral("BS");  // restarts the rotation of whichever unit it is
     }
 }
 

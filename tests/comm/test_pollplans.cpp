@@ -171,15 +171,33 @@ TEST(PollPlans, TheBoosterQueryOfEachKindCommandAndIndex) {
         MainState st;
         st.menBoosterModel = c.kind;
         st.mstrBoosterCommand = QString::fromLatin1(c.command);
-        st.mnBoosterPollingIndex = c.indexBefore;
         st.mbRCUScreenShown = c.rcuScreen;
+        const bool unitB = c.rcuScreen && QByteArray(c.address) != "801";
+        int16_t& own = unitB ? st.mnBoosterPollingIndex_B : st.mnBoosterPollingIndex;
+        own = c.indexBefore;
         const PollQuery q = BoosterQuery(st, QString::fromLatin1(c.address));
         EXPECT_EQ(q.request, QByteArray(c.request));
         EXPECT_EQ(q.line, QString::fromLatin1(c.line));
         EXPECT_EQ(q.minReply, c.minReply);
-        EXPECT_EQ(st.mnBoosterPollingIndex, c.indexAfter);
+        EXPECT_EQ(own, c.indexAfter);
+        EXPECT_EQ(unitB ? st.mnBoosterPollingIndex : st.mnBoosterPollingIndex_B, 0) << "the other unit's place";
         EXPECT_TRUE(st.mstrBoosterCommand.isEmpty());
     }
+}
+
+// Polls alternate between the pair's boosters; each must still get every query of its kind.
+TEST(PollPlans, EachBoosterOfAPairGetsEveryQueryInTurn) {
+    MainState st;
+    st.menBoosterModel = 2;
+    st.mbRCUScreenShown = true;
+    st.mstrBoosterCommand.clear();
+    QByteArray a, b;
+    for (int i = 0; i < 4; ++i) {
+        a += BoosterQuery(st, QStringLiteral("801")).request + ' ';
+        b += BoosterQuery(st, QStringLiteral("802")).request + ' ';
+    }
+    EXPECT_EQ(a, "BS RF RA BT ");
+    EXPECT_EQ(b, "BS RF RA BT ");
 }
 
 TEST(PollPlans, TheRcuPositionsNameTheUnitTheyAsk) {

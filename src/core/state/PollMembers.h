@@ -31,6 +31,9 @@ struct PollMembers {
     // emptied after every booster query) and the rotating index used without one.
     QString mstrBoosterCommand = QStringLiteral("BS");
     int16_t mnBoosterPollingIndex = 0;
+    // Unit B's booster on the RCU screen keeps its own place in the rotation: with one index
+    // for both, the polls alternate between the units and each booster gets only every other query.
+    int16_t mnBoosterPollingIndex_B = 0;
 
     // Link establishment
     QVariant Original_StatusPollInterval;  // the poll timer's interval when it began, ms
