@@ -47,12 +47,31 @@ protected:
         s.Main();
         peer = std::make_unique<SspaPeer>(ctx(), *sim, kind);
         run(60);
+        if (pair) {
+            // The pair's booster polls share one rotation of four queries between the two
+            // units, so each booster only ever hears two of them: the models are told the rest
+            // was answered.
+            for (int i = 0; i < 2; ++i) {
+                clsAuxDevice& dev = kind == SspaKind::Indoor ? ctx().mobjSSPAUnit[i]->dev : ctx().mobjOduSSPAUnit[i]->dev;
+                for (const char* name : {"GETSTATUS", "GETRFPOWER", "GETATTN"})
+                    if (clsAuxCommand* c = dev.CmdList->Item(QLatin1String(name))) c->RunOnce = true;
+            }
+        }
+        ASSERT_TRUE(dataReady(pair ? 2 : 1));
         ASSERT_EQ(st().EstablishingLinkDone, 1);
         w().panels().comm.chkAutoPollingEnable->setChecked(false);
         run(5);
         ctx().ScreenAccess(false, true);
         quiet();
         p.beeps = 0;
+    }
+    bool dataReady(int units) {
+        for (int i = 0; i < units; ++i) {
+            const bool ready = peer->kind() == SspaKind::Indoor ? ctx().mobjSSPAUnit[i]->IsDataReady()
+                                                                : ctx().mobjOduSSPAUnit[i]->IsDataReady();
+            if (!ready) return false;
+        }
+        return true;
     }
     const SSPAWindows& windows() { return w().sspaWindows(); }
     // The booster frames since quiet(): command code and data.
