@@ -16,6 +16,8 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <functional>
@@ -204,6 +206,52 @@ TEST_F(SspaRelay, ThresholdsReadBackReachTheWindow) {
     quiet();
     emit cfg->GetThreshValues();
     EXPECT_TRUE(boosterFrames().isEmpty());
+}
+
+TEST_F(SspaRelay, ARequestDuringAnExchangeWaitsForIt) {
+    startWith(SspaKind::Indoor);
+    frmSSPAConfig* cfg = windows().config[0];
+    u().cmdSSPAConfig->click();
+    auto answer = sim->boosterPeer;
+    bool asked = false;
+    sim->boosterPeer = [&](const QByteArray& frame, const QByteArray& booster) {
+        if (!asked && frame.mid(7, 2) == "RO") {
+            asked = true;
+            emit cfg->LampTest();  // the operator, while the read waits for its answer
+            EXPECT_TRUE(p.prompts.empty());
+        }
+        return answer(frame, booster);
+    };
+    peer->indoor()->txtThreshMinRFOut->setText(QStringLiteral("21"));
+    quiet();
+    emit cfg->GetThreshValues();
+    EXPECT_EQ(boosterFrames(), QByteArrayList({"RO", "LT", "LT", "LT"}));
+    EXPECT_EQ(promptTexts(), QStringList(QStringLiteral("Confirm Lamp Test?")));
+    EXPECT_EQ(cfg->txtCurValue[3]->text(), QStringLiteral("21.00"));
+}
+
+TEST_F(SspaRelay, TheConfigurationWindowIsAFixedChildOfTheFrame) {
+    startWith(SspaKind::Indoor);
+    frmSSPAConfig* cfg = windows().config[0];
+    u().cmdSSPAConfig->click();
+    auto* sub = qobject_cast<QMdiSubWindow*>(cfg->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->mdiArea(), ctx().mdiArea);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(sub->minimumSize(), sub->maximumSize());
+    EXPECT_EQ(cfg->windowIcon().cacheKey(), w().windowIcon().cacheKey());
+    EXPECT_EQ(ctx().mdiArea->activeSubWindow(), sub);
+    EXPECT_FALSE(cfg->txtCurValue[3]->text().isEmpty());
+
+    sub->close();  // its close box
+    EXPECT_FALSE(cfg->OnScreen);
+    EXPECT_FALSE(sub->isVisible());
+    EXPECT_TRUE(cfg->txtCurValue[3]->text().isEmpty());
+    EXPECT_EQ(cfg->windowTitle(), QStringLiteral("SSPA Configuration"));
+    u().cmdSSPAConfig->click();
+    EXPECT_EQ(cfg->parentWidget(), sub);
+    EXPECT_TRUE(cfg->OnScreen && sub->isVisible());
+    EXPECT_EQ(sub->windowTitle(), QStringLiteral("SSPA Configuration - ID: 801"));
 }
 
 TEST_F(SspaRelay, WithoutALoginTheConfigurationWindowSendsNothing) {
