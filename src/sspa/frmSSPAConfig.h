@@ -40,6 +40,7 @@ public:
     // Attaches the model (its Update reaches the window from now on) and loads the limits of
     // the shown rows from its device description.
     void SetSSPA(clsSSPA* obj);
+    clsSSPA* SSPA() const { return mobjSSPA; }
     void ShowInfo();    // asks for the thresholds; refreshes the history button and the masks
     void ShowThresh();  // both boxes of the shown rows from the model
 

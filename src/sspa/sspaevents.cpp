@@ -77,8 +77,8 @@ void Tell(Context& ctx, const QString& text, const QString& title) {
     ctx.platform->msgBox(text, MsgButtons::OK, MsgIcon::None, title);
 }
 
-// The opening procedure the three buttons share: `ready` says whether the model has its data,
-// `open` opens the chosen unit's window.
+// The opening procedure the three buttons share: `ready` says whether the chosen unit's model
+// has its data, `open` opens that unit's window.
 template <class Ready, class Open>
 void OpenSSPAWindow(Context& ctx, const OpeningTitles& t, Ready ready, Open open) {
     if (!ctx.st || !ctx.platform) return;
@@ -87,18 +87,27 @@ void OpenSSPAWindow(Context& ctx, const OpeningTitles& t, Ready ready, Open open
     SetPollTimer(ctx, false);
     const QString notReady = QStringLiteral("Data is not ready, please wait a moment");
     try {
+        const int unit = AddressedUnit(st);
         if (st.EstablishingLinkDone == 0)
             Tell(ctx, notReady, t.noLink);
-        else if (!ready())
+        else if (!ready(unit))
             Tell(ctx, notReady, t.notReady);
         else
-            open(AddressedUnit(st));
+            open(unit);
     } catch (const std::exception& e) {
         Tell(ctx, QStringLiteral("Error ") + QString::fromLocal8Bit(e.what()), t.failure);
     } catch (...) {
         Tell(ctx, QStringLiteral("Error"), t.failure);
     }
     SetPollTimer(ctx, pollWasOn);
+}
+
+// The window of a unit shows that unit's model: the current one changes with every booster
+// reply, and in a redundant pair the last reply may have come from the other unit. Not before
+// the SSPA has answered at all.
+bool IndoorReady(const Context& ctx, int unit) {
+    const clsSSPA* m = ctx.mobjCurSSPA ? ctx.mobjSSPAUnit[unit] : nullptr;
+    return m && m->IsDataReady();
 }
 
 template <class W, class M>
@@ -134,8 +143,15 @@ void SSPAConfig_LampTest(Context& ctx, const SSPAWindows& w, int unit) {
     SendBoosterCommand(ctx, kLampTest, true);
 }
 
+// The payload the window left is sent: its model becomes the current one, whichever booster
+// answered last.
+void TakePayloadOf(Context& ctx, const SSPAWindows& w, int unit) {
+    if (clsSSPA* m = w.config[UnitOf(unit)]->SSPA()) ctx.mobjCurSSPA = m;
+}
+
 void SSPAConfig_SetAlarmMask(Context& ctx, const SSPAWindows& w, int unit) {
     if (!ConfigAllowed(ctx, w, unit)) return;
+    TakePayloadOf(ctx, w, unit);
     SendBoosterCommand(ctx, kAlarmMask, true);
 }
 
@@ -154,6 +170,7 @@ void SSPAConfig_GetThreshValues(Context& ctx, const SSPAWindows& w, int unit) {
 
 void SSPAConfig_SetThreshValues(Context& ctx, const SSPAWindows& w, int unit) {
     if (!ConfigAllowed(ctx, w, unit)) return;
+    TakePayloadOf(ctx, w, unit);
     if (SendBoosterCommand(ctx, kSetThreshold, true)) SendBoosterCommand(ctx, kReadThresholds, false);
 }
 
@@ -180,11 +197,11 @@ void OduSSPAStatus_GetSerialNo(Context& ctx, const SSPAWindows& w, int unit) {
 void cmdSSPAConfig_Click(Context& ctx, const SSPAWindows& w) {
     OpenSSPAWindow(
         ctx, {QStringLiteral("SSPA config"), AppTitle(), QStringLiteral("Config SSPA")},
-        [&ctx] { return ctx.mobjCurSSPA && ctx.mobjCurSSPA->IsDataReady(); },
+        [&ctx](int unit) { return IndoorReady(ctx, unit); },
         [&ctx, &w](int unit) {
             frmSSPAConfig* f = w.config[unit];
             if (!f) return;
-            f->SetSSPA(ctx.mobjCurSSPA);
+            f->SetSSPA(ctx.mobjSSPAUnit[unit]);
             f->Show();
             // From the window's own title, also when it was open already.
             f->setWindowTitle(frmSSPAConfig::Caption() + QStringLiteral(" - ID: ") +
@@ -196,15 +213,19 @@ void cmdSSPAConfig_Click(Context& ctx, const SSPAWindows& w) {
 void cmdSSPAStatus_Click(Context& ctx, const SSPAWindows& w) {
     OpenSSPAWindow(
         ctx, {QStringLiteral("Booster status"), AppTitle(), QStringLiteral("SSPA status")},
-        [&ctx] { return ctx.mobjCurSSPA && ctx.mobjCurSSPA->IsDataReady(); },
-        [&ctx, &w](int unit) { ShowStatusWindow(w.status[unit], ctx.mobjCurSSPA); });
+        [&ctx](int unit) { return IndoorReady(ctx, unit); },
+        [&ctx, &w](int unit) { ShowStatusWindow(w.status[unit], ctx.mobjSSPAUnit[unit]); });
 }
 
 void cmdBst40wDetails_Click(Context& ctx, const SSPAWindows& w) {
     OpenSSPAWindow(
         ctx, {QStringLiteral("Booster status"), QStringLiteral("Booster Status"), QStringLiteral("Booster status")},
-        [&ctx] { return ctx.mobjCurOduSSPA && ctx.mobjCurOduSSPA->IsDataReady(); },
-        [&ctx, &w](int unit) { ShowStatusWindow(w.oduStatus[unit], ctx.mobjCurOduSSPA); });
+        [&ctx](int unit) {
+            // Not before the outdoor SSPA has answered at all.
+            const clsOduSSPA* m = ctx.mobjCurOduSSPA ? ctx.mobjOduSSPAUnit[unit] : nullptr;
+            return m && m->IsDataReady();
+        },
+        [&ctx, &w](int unit) { ShowStatusWindow(w.oduStatus[unit], ctx.mobjOduSSPAUnit[unit]); });
 }
 
 void ConnectSSPAWindows(Context& ctx, const SSPAWindows& w) {

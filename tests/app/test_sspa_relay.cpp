@@ -327,6 +327,15 @@ TEST_F(SspaRelay, EachUnitOfAPairOpensItsOwnWindow) {
         EXPECT_TRUE(pollTimerOn());
         u().cmdSSPAConfig->click();  // again while open: one caption
         EXPECT_EQ(ws.config[unit]->windowTitle().count(QStringLiteral(" - ID: ")), 1);
+        EXPECT_EQ(ws.config[unit]->SSPA(), ctx().mobjSSPAUnit[unit]);  // whichever booster answered last
+        // A set sends what this window left, also when the other unit's booster answered last.
+        ctx().mobjCurSSPA = ctx().mobjSSPAUnit[1 - unit];
+        ctx().mobjSSPAUnit[1 - unit]->SetData = QStringLiteral("6030000");
+        ws.config[unit]->txtNewValue[3]->setText(QStringLiteral("12.5"));
+        quiet();
+        ws.config[unit]->cmdSetThresh_Click(3);
+        EXPECT_EQ(boosterFrames(), QByteArrayList({"PO60304E2", "RO", "RO"}));
+        EXPECT_EQ(sim->requests().back().dest, unit == 0 ? "801" : "802");
         u().cmdSSPAStatus->click();
         EXPECT_TRUE(ws.status[unit]->OnScreen);
         EXPECT_FALSE(ws.status[1 - unit]->OnScreen);
