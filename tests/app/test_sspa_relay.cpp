@@ -228,6 +228,13 @@ TEST_F(SspaRelay, ARequestDuringAnExchangeWaitsForIt) {
     EXPECT_EQ(boosterFrames(), QByteArrayList({"RO", "LT", "LT", "LT"}));
     EXPECT_EQ(promptTexts(), QStringList(QStringLiteral("Confirm Lamp Test?")));
     EXPECT_EQ(cfg->txtCurValue[3]->text(), QStringLiteral("21.00"));
+
+    // Afterwards the poll timer runs as Auto Polling says and poll ticks count again.
+    st().F_blnStatusPoll_Auto = true;
+    st().F_blnTempDisregardTimer = true;
+    emit cfg->GetThreshValues();
+    EXPECT_TRUE(pollTimerOn());
+    EXPECT_FALSE(st().F_blnTempDisregardTimer);
 }
 
 TEST_F(SspaRelay, TheConfigurationWindowIsAFixedChildOfTheFrame) {

@@ -243,6 +243,8 @@ TEST_F(SSPAConfig, RefreshesFollowTheModelOnlyWhileOnScreen) {
     open();
     EXPECT_TRUE(w->OnScreen);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("SSPA Configuration"));
+    for (int row = 0; row < frmSSPAConfig::kRows; ++row)
+        EXPECT_EQ(w->txtNewValue[row]->isVisibleTo(w.get()), row == 3 || row == 4) << row;
     w->txtNewValue[3]->setText(QStringLiteral("7"));
     // The thresholds the SSPA reports: the current values change, the typed one stays.
     receive("GETTHRESH", Pairs({70, 85, 60, 0x04, 0xE2, 0x11, 0xC6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
