@@ -19,7 +19,7 @@ public:
         setObjectName(QStringLiteral("frmSSPAStatus"));
     }
     bool OnScreen = false;
-    void SetSSPA(clsSSPA* obj) { mobjSSPA = obj; }
+    void SetSSPA(clsSSPA*) {}
     void ShowInfo() {}
 
 signals:
@@ -36,9 +36,6 @@ protected:
         OnScreen = false;
         QWidget::closeEvent(e);
     }
-
-private:
-    clsSSPA* mobjSSPA = nullptr;
 };
 
 class frmOduSSPAStatus : public QWidget {
@@ -48,7 +45,7 @@ public:
         setObjectName(QStringLiteral("frmOduSSPAStatus"));
     }
     bool OnScreen = false;
-    void SetSSPA(clsOduSSPA* obj) { mobjSSPA = obj; }
+    void SetSSPA(clsOduSSPA*) {}
     void ShowInfo() {}
 
 signals:
@@ -66,9 +63,6 @@ protected:
         OnScreen = false;
         QWidget::closeEvent(e);
     }
-
-private:
-    clsOduSSPA* mobjSSPA = nullptr;
 };
 
 }  // namespace vmc
