@@ -104,7 +104,10 @@ private:
     QWidget* outer();
 
     Context& ctx_;
-    QPointer<QMdiSubWindow> sub_;  // made at the first load, after the main window's own
+    // The frame window's child holding this window, made at the first load: after the main
+    // window's own, so that the frame's teardown ends the main window (which owns this one)
+    // before it reaches this child.
+    QPointer<QMdiSubWindow> sub_;
     clsSSPA* mobjSSPA = nullptr;
     std::array<float, kRows> mnThreshValue{};
     std::array<QString, kRows> mstrThreshDescr{};
