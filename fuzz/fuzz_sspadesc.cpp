@@ -1,15 +1,19 @@
 // A random device description read by both SSPA models, then random replies to both. The
 // input is the description, a line "%%", and one reply a line: the command name, a blank and
 // the payload. Creating a model tells the operator at most once; replies tell nothing, never
-// read out of bounds, and leave the models in their documented ranges.
+// read out of bounds, and leave the models in their documented ranges. Each reply also
+// refreshes an open configuration window on the indoor model.
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "fileplatform.h"
+#include "offscreenapp.h"
 #include "sspa/clsOduSSPA.h"
 #include "sspa/clsSSPA.h"
+#include "sspa/frmSSPAConfig.h"
 #include "sspa/selectsspa.h"
 
 #include <QFile>
+#include <QLineEdit>
 
 #include <cstdint>
 #include <cstdlib>
@@ -57,6 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     clsSSPA indoor(p);
     clsOduSSPA outdoor(ctx);
     if (p.boxes > 2) std::abort();  // one report per model at most
+    static const auto app = fuzz::OffscreenApp();
+    frmSSPAConfig config(ctx);
+    config.SetSSPA(&indoor);  // a faulty range list is told once
+    if (p.boxes > 3) std::abort();
+    config.Show();
+    config.ShowThresh();
     const int boxes = p.boxes;
     checkTable(indoor.dev);
     checkTable(outdoor.dev);
@@ -74,6 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (outdoor.FW_Ver < 0 || outdoor.FW_Ver > 2) std::abort();
     }
     if (p.boxes != boxes) std::abort();  // a reply tells the operator nothing
+    for (int row : frmSSPAConfig::kShownRows)
+        if (config.txtCurValue[row]->text().isEmpty()) std::abort();  // refreshed, never cleared
     indoor.IsDataReady();
     outdoor.IsDataReady();
     for (int i = 0; i < 7; ++i)

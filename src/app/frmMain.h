@@ -8,6 +8,8 @@
 #include "panels/MainPanels.h"
 #include "sspa/clsOduSSPA.h"
 #include "sspa/clsSSPA.h"
+#include "sspa/frmSSPAConfig.h"
+#include "sspa/sspaevents.h"
 #include "sspa/sspawindows.h"
 
 #include <QByteArray>
@@ -35,6 +37,7 @@ public:
     MainState& st() { return st_; }
     Context& ctx() { return ctx_; }
     MainPanels& panels() { return panels_; }
+    const SSPAWindows& sspaWindows() const { return sspaWindows_; }
     // The picture store the indicator pictures are copied from.
     void setPictureStore(const frmPicture* pictures) { pictures_ = pictures; }
 
@@ -113,6 +116,7 @@ private:
     std::unique_ptr<frmSSPAStatus> mfrmSSPAStatus1, mfrmSSPAStatus2;
     std::unique_ptr<frmSSPAConfig> mfrmSSPAConfig1, mfrmSSPAConfig2;
     std::unique_ptr<frmOduSSPAStatus> frmOduSSPAStatus1, frmOduSSPAStatus2;
+    SSPAWindows sspaWindows_;  // the six above, once connected to the relay
     void wirePolling();
     // Runs a handler that may start an exchange through the line queue.
     void onLine(std::function<void()> handler) { OnLine(ctx_, std::move(handler)); }

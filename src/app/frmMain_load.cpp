@@ -176,10 +176,17 @@ void frmMain::Screen_Strtup_Initialise() {
     u.cmbFreqRef->clear();
     if (!mfrmSSPAStatus1) mfrmSSPAStatus1 = std::make_unique<frmSSPAStatus>();
     if (!mfrmSSPAStatus2) mfrmSSPAStatus2 = std::make_unique<frmSSPAStatus>();
-    if (!mfrmSSPAConfig1) mfrmSSPAConfig1 = std::make_unique<frmSSPAConfig>();
-    if (!mfrmSSPAConfig2) mfrmSSPAConfig2 = std::make_unique<frmSSPAConfig>();
+    if (!mfrmSSPAConfig1) mfrmSSPAConfig1 = std::make_unique<frmSSPAConfig>(ctx_);
+    if (!mfrmSSPAConfig2) mfrmSSPAConfig2 = std::make_unique<frmSSPAConfig>(ctx_);
     if (!frmOduSSPAStatus1) frmOduSSPAStatus1 = std::make_unique<frmOduSSPAStatus>();
     if (!frmOduSSPAStatus2) frmOduSSPAStatus2 = std::make_unique<frmOduSSPAStatus>();
+    if (!sspaWindows_.config[0]) {
+        // The windows become the frame window's children when they first open.
+        sspaWindows_ = {{mfrmSSPAConfig1.get(), mfrmSSPAConfig2.get()},
+                        {mfrmSSPAStatus1.get(), mfrmSSPAStatus2.get()},
+                        {frmOduSSPAStatus1.get(), frmOduSSPAStatus2.get()}};
+        ConnectSSPAWindows(ctx_, sspaWindows_);
+    }
     panels_.poll.tmrUserScrollTime_B4_StatusPollTimer->setInterval(20000);
 }
 

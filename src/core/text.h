@@ -82,6 +82,8 @@ std::optional<int16_t> HexInt16At(const QString& s, qsizetype start);
 // decimal digits; the decimal point is always ".".
 QString FormatTenths(double v);
 QString FormatTwoDigits(double v);
+// "0.00": two decimals, the same rounding (12.5 gives 12.50).
+QString FormatHundredths(double v);
 
 // Truth values as the program writes them out.
 constexpr int16_t VbBool(bool b) { return b ? -1 : 0; }
