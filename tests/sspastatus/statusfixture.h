@@ -2,6 +2,7 @@
 // What the tests of the two SSPA status windows share: reading a control back (its text, its
 // colour, whether it is hidden by its own state) and the folder for the grabs.
 
+#include "core/colors.h"
 #include "core/widgets/Shape.h"
 #include "core/widgets/forecolor.h"
 
