@@ -1,22 +1,27 @@
-// A random device description read by both SSPA models, then random replies to both. The
-// input is the description, a line "%%", and one reply a line: the command name, a blank and
-// the payload. Creating a model tells the operator at most once; replies tell nothing, never
-// read out of bounds, and leave the models in their documented ranges. Each reply also
-// refreshes an open configuration window on the indoor model.
+// A random device description read by both SSPA models, then random replies to both, each of
+// which also refreshes the open status window of its kind and the open configuration window. The input is the description, a line
+// "%%", and one reply a line: the command name, a blank and the payload. Creating a model tells
+// the operator at most once; replies tell nothing, never read out of bounds, and leave the models
+// in their documented ranges.
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "fileplatform.h"
 #include "offscreenapp.h"
 #include "sspa/clsOduSSPA.h"
 #include "sspa/clsSSPA.h"
+#include "sspa/frmOduSSPAStatus.h"
 #include "sspa/frmSSPAConfig.h"
+#include "sspa/frmSSPAStatus.h"
 #include "sspa/selectsspa.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -61,15 +66,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     clsSSPA indoor(p);
     clsOduSSPA outdoor(ctx);
     if (p.boxes > 2) std::abort();  // one report per model at most
-    static const auto app = fuzz::OffscreenApp();
+    checkTable(indoor.dev);
+    checkTable(outdoor.dev);
+
+    static std::unique_ptr<QApplication> app = fuzz::OffscreenApp();
+    const int modelBoxes = p.boxes;
     frmSSPAConfig config(ctx);
     config.SetSSPA(&indoor);  // a faulty range list is told once
-    if (p.boxes > 3) std::abort();
+    if (p.boxes > modelBoxes + 1) std::abort();
     config.Show();
     config.ShowThresh();
     const int boxes = p.boxes;
-    checkTable(indoor.dev);
-    checkTable(outdoor.dev);
+    // Both windows open on their model; the identity they ask for never comes.
+    frmSSPAStatus indoorWindow(ctx);
+    frmOduSSPAStatus outdoorWindow(ctx);
+    indoor.specpower = static_cast<int32_t>(size % 6);
+    outdoor.NumOfModules = static_cast<int16_t>(size % 8);
+    indoorWindow.SetSSPA(&indoor);
+    indoorWindow.ShowInfo();
+    outdoorWindow.SetSSPA(&outdoor);
+    outdoorWindow.ShowInfo();
+    const int openBoxes = p.boxes;  // a description without identity commands says so once per window
 
     ctx.mobjSSPAUnit = {&indoor, &indoor};
     ctx.mobjOduSSPAUnit = {&outdoor, &outdoor};
@@ -83,9 +100,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         outdoor.ProcessRxData(name, payload);
         if (outdoor.FW_Ver < 0 || outdoor.FW_Ver > 2) std::abort();
     }
-    if (p.boxes != boxes) std::abort();  // a reply tells the operator nothing
+    if (p.boxes != openBoxes || openBoxes - boxes > 2) std::abort();  // a reply tells the operator nothing
+    if (!indoorWindow.OnScreen || !outdoorWindow.OnScreen) std::abort();
     for (int row : frmSSPAConfig::kShownRows)
         if (config.txtCurValue[row]->text().isEmpty()) std::abort();  // refreshed, never cleared
+    // What the SSPA sent is shown as text, never read as markup.
+    for (const QLabel* l : {indoorWindow.lblPartNo, indoorWindow.lblSerialNo, outdoorWindow.lblPartNo,
+                            outdoorWindow.lblSerialNo, outdoorWindow.lblFirmwareVer})
+        if (l->textFormat() != Qt::PlainText) std::abort();
+    indoorWindow.ShowInfo();
+    outdoorWindow.ShowInfo();
+    indoorWindow.close();
+    outdoorWindow.close();
     indoor.IsDataReady();
     outdoor.IsDataReady();
     for (int i = 0; i < 7; ++i)

@@ -174,12 +174,12 @@ void frmMain::Screen_Strtup_Initialise() {
     u.cmbIF->clear();
     u.cmbIF->addItems({QStringLiteral("70"), QStringLiteral("140")});
     u.cmbFreqRef->clear();
-    if (!mfrmSSPAStatus1) mfrmSSPAStatus1 = std::make_unique<frmSSPAStatus>();
-    if (!mfrmSSPAStatus2) mfrmSSPAStatus2 = std::make_unique<frmSSPAStatus>();
+    if (!mfrmSSPAStatus1) mfrmSSPAStatus1 = std::make_unique<frmSSPAStatus>(ctx_);
+    if (!mfrmSSPAStatus2) mfrmSSPAStatus2 = std::make_unique<frmSSPAStatus>(ctx_);
     if (!mfrmSSPAConfig1) mfrmSSPAConfig1 = std::make_unique<frmSSPAConfig>(ctx_);
     if (!mfrmSSPAConfig2) mfrmSSPAConfig2 = std::make_unique<frmSSPAConfig>(ctx_);
-    if (!frmOduSSPAStatus1) frmOduSSPAStatus1 = std::make_unique<frmOduSSPAStatus>();
-    if (!frmOduSSPAStatus2) frmOduSSPAStatus2 = std::make_unique<frmOduSSPAStatus>();
+    if (!frmOduSSPAStatus1) frmOduSSPAStatus1 = std::make_unique<frmOduSSPAStatus>(ctx_);
+    if (!frmOduSSPAStatus2) frmOduSSPAStatus2 = std::make_unique<frmOduSSPAStatus>(ctx_);
     if (!sspaWindows_.config[0]) {
         // The windows become the frame window's children when they first open.
         sspaWindows_ = {{mfrmSSPAConfig1.get(), mfrmSSPAConfig2.get()},

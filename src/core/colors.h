@@ -16,6 +16,8 @@ inline constexpr int32_t kWindowText = int32_t(0x80000008u);  // the system's wi
 inline constexpr int32_t kWhite = 16777215;   // &HFFFFFF: dark lamp
 inline constexpr int32_t kGrey = 12632256;    // &HC0C0C0
 inline constexpr int32_t kBlack = 0;
+inline constexpr int32_t kYellow = 65535;      // &HFFFF: minor alarm
+inline constexpr int32_t kMagenta = 16711935;  // &HFF00FF
 
 inline QColor ToQColor(int32_t legacy) {
     if (legacy == kWindowText) return QPalette().color(QPalette::WindowText);

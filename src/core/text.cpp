@@ -265,5 +265,11 @@ std::optional<int16_t> HexInt16At(const QString& s, qsizetype start) {
 QString FormatTenths(double v) { return signedRounded(v, 1, 1); }
 QString FormatTwoDigits(double v) { return signedRounded(v, 0, 2); }
 QString FormatHundredths(double v) { return signedRounded(v, 2, 1); }
+QString FormatWhole(double v) { return signedRounded(v, 0, 1); }
+
+QString FormatTenthsText(const QString& s) {
+    const auto v = CDbl(s);
+    return v ? FormatTenths(*v) : s;
+}
 
 }  // namespace vmc

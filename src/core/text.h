@@ -82,8 +82,12 @@ std::optional<int16_t> HexInt16At(const QString& s, qsizetype start);
 // decimal digits; the decimal point is always ".".
 QString FormatTenths(double v);
 QString FormatTwoDigits(double v);
-// "0.00": two decimals, the same rounding (12.5 gives 12.50).
+// "0.00" (two decimals) and "#0" (whole), by the same rule.
 QString FormatHundredths(double v);
+QString FormatWhole(double v);
+// A reading kept as text in "#0.0" when it is one plain number; any other text (">35.0",
+// "unknown", "") stays as it is.
+QString FormatTenthsText(const QString& s);
 
 // Truth values as the program writes them out.
 constexpr int16_t VbBool(bool b) { return b ? -1 : 0; }

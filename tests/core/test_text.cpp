@@ -112,6 +112,18 @@ TEST(Text, FormatsRoundHalvesAwayFromZero) {
         EXPECT_EQ(FormatTenths(c.in), QLatin1String(c.tenths)) << c.in;
         EXPECT_EQ(FormatTwoDigits(c.in), QLatin1String(c.two)) << c.in;
     }
+    struct More { double in; const char* hundredths; const char* whole; };
+    const More more[] = {{30.005, "30.01", "30"}, {0.2, "0.20", "0"}, {-0.004, "0.00", "0"}, {-2.5, "-2.50", "-3"},
+                         {327.67, "327.67", "328"}, {0, "0.00", "0"}, {45.5, "45.50", "46"}};
+    for (const More& c : more) {
+        EXPECT_EQ(FormatHundredths(c.in), QLatin1String(c.hundredths)) << c.in;
+        EXPECT_EQ(FormatWhole(c.in), QLatin1String(c.whole)) << c.in;
+    }
+    // A reading kept as text is re-formatted only when it is one plain number.
+    const std::pair<const char*, const char*> texts[] = {{"12", "12.0"},         {"-3.25", "-3.3"}, {" 7.5 ", "7.5"},
+                                                         {">35.0", ">35.0"},     {"<0.0", "<0.0"},  {"unknown", "unknown"},
+                                                         {"", ""},               {"12,5", "12,5"},  {"1e2", "100.0"}};
+    for (const auto& [in, out] : texts) EXPECT_EQ(FormatTenthsText(QLatin1String(in)), QLatin1String(out)) << in;
     // The shortest number texts at the values the decoders show.
     EXPECT_EQ(SngText(150.0f / 51), QStringLiteral("2.941176"));
     EXPECT_EQ(NumText(128 * 24.5 / 256), QStringLiteral("12.25"));
