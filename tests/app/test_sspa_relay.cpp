@@ -49,15 +49,13 @@ protected:
         s.Main();
         peer = std::make_unique<SspaPeer>(ctx(), *sim, kind);
         run(60);
-        if (pair) {
-            // The pair's booster polls share one rotation of four queries between the two
-            // units, so each booster only ever hears two of them: the models are told the rest
-            // was answered.
-            for (int i = 0; i < 2; ++i) {
-                clsAuxDevice& dev = kind == SspaKind::Indoor ? ctx().mobjSSPAUnit[i]->dev : ctx().mobjOduSSPAUnit[i]->dev;
-                for (const char* name : {"GETSTATUS", "GETRFPOWER", "GETATTN"})
-                    if (clsAuxCommand* c = dev.CmdList->Item(QLatin1String(name))) c->RunOnce = true;
-            }
+        if (pair && kind == SspaKind::Outdoor) {
+            // On the RCU screen each unit's outdoor SSPA is asked only for its version ("BV"),
+            // so its status and power never arrive: the models are told they were answered.
+            for (int i = 0; i < 2; ++i)
+                for (const char* name : {"GETSTATUS", "GETRFPOWER"})
+                    if (clsAuxCommand* c = ctx().mobjOduSSPAUnit[i]->dev.CmdList->Item(QLatin1String(name)))
+                        c->RunOnce = true;
         }
         ASSERT_TRUE(dataReady(pair ? 2 : 1));
         ASSERT_EQ(st().EstablishingLinkDone, 1);
@@ -350,6 +348,36 @@ TEST_F(SspaRelay, EachUnitOfAPairOpensItsOwnWindow) {
         ws.status[unit]->close();
         poll().tmrStatusPollTimer->setEnabled(false);
     }
+}
+
+// The identity the window asks for when it opens reaches it before the button returns; what
+// the SSPA has answered once is not asked again.
+TEST_F(SspaRelay, SspaStatusShowsTheIdentityItAskedFor) {
+    startWith(SspaKind::Indoor);
+    frmSSPAStatus* window = windows().status[0];
+    clsSSPA* model = ctx().mobjSSPAUnit[0];
+    QByteArrayList asked;
+    for (const auto& [name, code] : {std::pair{"GETPARTNO", "BT"}, {"GETSERIALNO", "BL"}, {"GETVERSION", "BV"}}) {
+        clsAuxCommand* c = model->dev.CmdList->Item(QLatin1String(name));
+        ASSERT_NE(c, nullptr);
+        c->RunOnce = false;  // as if never read
+        model->PartNo.clear();
+        asked << code;
+    }
+    u().cmdSSPAStatus->click();
+    ASSERT_TRUE(window->OnScreen);
+    EXPECT_EQ(boosterFrames(), asked);
+    EXPECT_FALSE(model->PartNo.trimmed().isEmpty());
+    EXPECT_EQ(window->lblPartNo->text(), model->PartNo);
+    EXPECT_EQ(window->lblSerialNo->text(), model->SN);
+    EXPECT_FALSE(window->lblFirmwareVer->text().isEmpty());
+    window->close();
+    quiet();
+    u().cmdSSPAStatus->click();
+    EXPECT_TRUE(window->OnScreen);
+    EXPECT_TRUE(boosterFrames().isEmpty());
+    EXPECT_EQ(window->lblPartNo->text(), model->PartNo);
+    window->close();
 }
 
 TEST_F(SspaRelay, StatusDetailsOpensTheOutdoorWindowOfTheUnit) {
