@@ -6,6 +6,7 @@
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/settingsfile.h"
+#include "decode/decoders.h"
 #include "layout/screenaccess.h"
 #include "panels/BoosterPanel.h"
 #include "panels/CommPanel.h"
@@ -379,7 +380,15 @@ TEST_F(BoosterPanelLine, TheWizardResetsAndMeasuresOtherBoosters) {
     EXPECT_EQ(p.prompts[2].title, QStringLiteral("RF Threshold Resetting"));
     p.whileBoxOpen = nullptr;
 
-    // Measured: "FF" and characters 5 and 6 of the booster's attenuation data.
+    // Measured: "FF" and characters 5 and 6 of the booster's attenuation data. Only a plain
+    // booster's "RA" reply is kept for this, and the poll plan asks no plain booster for it; so
+    // here the indoor SSPA's reply, which the plan does ask for, is read as a plain booster's.
+    const DecoderTable decoders = Decoders();
+    struct Restore {
+        DecoderTable kept;
+        ~Restore() { Decoders() = kept; }
+    } restore{decoders};
+    Decoders().Decode_BstAttnBytes = decoders.Decode_AttnBytes;
     sim->setData(Device::Booster, "RA", "0123456789");
     mark();
     answers({R::OK, R::No, R::OK, R::OK});
@@ -516,15 +525,26 @@ TEST_F(BoosterPanelLine, WithoutALoginNothingIsSent) {
 TEST_F(BoosterPanelLine, GrabOfTheBoosterFrames) {
     start(kSM);
     run(10);
+    // The gain frame stands for boosters without M&C; shown here beside the other two, with the
+    // booster frame moved under them.
+    answers({R::No}, {"37"});
     st().F_intBoostrModel_Gain = 34;
-    // The gain frame stands for boosters without M&C; shown here beside the other two.
-    b().frmBstrGainSet->show();
-    b().frmBst40w->show();
-    b().frmBstr_Thrshld->show();
+    b().cmdBstrGainSet->click();
+    st().mbSettingRFThrshldChk = true;
+    b().chkRFThrshldEnable->setChecked(true);
+    st().mbSettingRFThrshldChk = false;
+    b().cmdBstr_RFThrshld_Set->setEnabled(true);
+    b().lblRFThrshldAlmStatus->show();
+    for (QGroupBox* g : {b().frmBstrGainSet, b().frmBst40w, b().frmBstr_Thrshld}) g->show();
+    s.main()->show();
+    // The window's frames centre themselves on a resize: first the size, then the move.
+    QGroupBox* t = b().frmBstr_Thrshld;
+    const int below = t->height() + 6;
+    s.main()->setFixedSize(s.main()->width(), s.main()->height() + 2 * below);
+    b().frmBst40w->move(b().frmBst40w->x(), t->y() + below);
     QString dir = qEnvironmentVariable("VMC_TEST_OUTPUT");
     if (dir.isEmpty()) dir = QDir::temp().filePath(QStringLiteral("vmc-test-output"));
     QDir().mkpath(dir);
-    s.main()->show();
     EXPECT_TRUE(s.main()->grab().save(dir + QStringLiteral("/unit-screen-booster-frames.png")));
 }
 
