@@ -3,9 +3,12 @@
 // values in one command) and of the SSPAs (the booster's own commands), logged in and not.
 #include "app/frmMain.h"
 #include "app/modStart.h"
+#include "comm/linequeue.h"
+#include "comm/scheduler.h"
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/settingsfile.h"
+#include "platform/Platform.h"
 #include "decode/decoders.h"
 #include "layout/screenaccess.h"
 #include "panels/BoosterPanel.h"
@@ -256,11 +259,19 @@ TEST_F(BoosterPanelLine, TheGainAnswersChangeOnlyTheOffset) {
 TEST_F(BoosterPanelLine, TheWizardSetsAnSMBoostersThresholds) {
     start(kSM);
     run(10);
-    // Defaults: -20 and 30 as one command.
+    // Defaults: -20 and 30 as one command. Polls wait while a box is open; the panels are off
+    // for the whole run.
+    std::vector<bool> pollsHeld, panels;
+    p.whileBoxOpen = [&] { pollsHeld.push_back(st().F_blnTempDisregardTimer); };
+    ctx().EnableMainPanels = [&](bool on) { panels.push_back(on); };
     mark();
     answers({R::OK, R::Yes, R::OK});
     runWizard();
     EXPECT_EQ(commands(), frames({"BP4EC1E"}));
+    EXPECT_EQ(pollsHeld, std::vector<bool>(3, true));
+    EXPECT_EQ(panels, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(PollTimer(ctx())->enabled());  // Auto Polling goes on
+    p.whileBoxOpen = nullptr;
     EXPECT_EQ(texts(), (QStringList{QStringLiteral("This May Disrupt Transmission."),
                                     QStringLiteral("Set RF Threshold to Default?\r\nPress No for Customized,\r\nCancel to Abort."),
                                     QStringLiteral("RF Threshold Setting Done.")}));
@@ -447,7 +458,11 @@ TEST_F(BoosterPanelLine, TheAlarmBoxOfAnSSPASendsItsCommands) {
     QCheckBox* box = b().chkRFThrshldEnable;
     mark();
     answers({R::OK});
-    box->setChecked(true);
+    {
+        LineHold exchange(ctx());
+        box->setChecked(true);
+        EXPECT_TRUE(commands().empty());
+    }
     EXPECT_EQ(commands(), frames({"BE203"}));
     EXPECT_TRUE(b().cmdBstr_RFThrshld_Set->isEnabled());
     EXPECT_FALSE(b().lblRFThrshldAlmStatus->isHidden());
@@ -486,6 +501,21 @@ TEST_F(BoosterPanelLine, TheAlarmBoxOfAnSSPASendsItsCommands) {
     EXPECT_TRUE(commands().empty());
     EXPECT_TRUE(p.prompts.empty());
     EXPECT_FALSE(st().F_blnTempDisregardTimer || st().mbSSPAProtocolMode || st().mbSettingRFThrshldChk);
+}
+
+TEST_F(BoosterPanelLine, ChoicesMadeDuringAnExchangeWaitForIt) {
+    start(kIndoor, true);
+    run(30);
+    mark();
+    answers({R::OK});
+    {
+        LineHold exchange(ctx());
+        pickMute(0);
+        EXPECT_TRUE(commands().empty());
+        EXPECT_TRUE(p.prompts.empty());
+    }
+    ASSERT_FALSE(commands().empty());
+    EXPECT_EQ(commands().front(), ToBooster("MO"));
 }
 
 TEST_F(BoosterPanelLine, TheAlarmBoxOfAnSMBoosterKeepsTheOperatorsThresholds) {
