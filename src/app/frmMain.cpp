@@ -38,6 +38,7 @@
 #include "models/devicetypes.h"
 #include "models/freqstep.h"
 #include "panels/PollPanel.h"
+#include "sspa/boosterpanel.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>
@@ -216,6 +217,16 @@ void frmMain::connectUnitScreen() {
     connect(u.cmdCalRFOutLookUpTable, &QPushButton::clicked, this, [this] { cmdCalRFOutLookUpTable_Click(); });
     u.lblSSPALabel->installEventFilter(this);
     u.lblLNA->installEventFilter(this);
+    // The booster frames: the mute choice on the operator's pick; the alarm box on every change,
+    // whose Click does nothing while code sets the box.
+    BoosterPanel& b = panels_.booster;
+    connect(u.cmbSSPAMute, &QComboBox::activated, this, [this] { onLine([this] { vmc::cmbSSPAMute_Click(ctx_); }); });
+    connect(b.chkRFThrshldEnable, &QCheckBox::toggled, this, [this] {
+        if (!st_.mbSettingRFThrshldChk) onLine([this] { vmc::chkRFThrshldEnable_Click(ctx_); });
+    });
+    connect(b.cmdBstr_RFThrshld_Set, &QPushButton::clicked, this,
+            [this] { onLine([this] { vmc::cmdBstr_RFThrshld_Set_Click(ctx_); }); });
+    connect(b.cmdBstrGainSet, &QPushButton::clicked, this, [this] { vmc::cmdBstrGainSet_Click(ctx_); });
 }
 
 // A typed combo's keys go to its KeyPress handler, which may refuse them; Enter, and the focus

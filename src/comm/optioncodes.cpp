@@ -297,8 +297,8 @@ std::optional<QByteArray> dataOf(Context* ctx, MainState& st, const Row& r, int1
         const auto a = newBoosterAddress(st);
         return a ? std::optional(addressHex(*a)) : std::nullopt;
     }
-    case Data::RfOut:
-        if (!isHexPair(st.mstrBstrRFOutThreshold)) return std::nullopt;
+    case Data::RfOut:  // "FF" and the booster's reading
+        if (!isHexDigits(st.mstrBstrRFOutThreshold, 4, 4)) return std::nullopt;
         return Wire(st.mstrBstrRFOutThreshold);
     case Data::RfInOut:
         if (!isHexPair(st.mstrBstrRFInThreshold) || !isHexPair(st.mstrBstrRFOutThreshold)) return std::nullopt;

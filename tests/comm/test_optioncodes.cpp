@@ -117,6 +117,8 @@ TEST_F(OptionCodes, WireTextAndLogOfEveryCode) {
         st.mstrBstrRFInThreshold = QStringLiteral("F6");
         st.mstrBstrRFOutThreshold = QStringLiteral("1E");
     };
+    // A measured RF-out threshold: "FF" and the booster's reading.
+    Prep measured = [](MainState& st) { st.mstrBstrRFOutThreshold = QStringLiteral("FF45"); };
     Prep dest802 = [](MainState& st) { st.Dest_Address_ID = QStringLiteral("802"); };
     Prep ckwfPlan = [](MainState& st) {
         st.TxFreq_ForChannlZero = 431;  // base of the channel characters
@@ -187,7 +189,7 @@ TEST_F(OptionCodes, WireTextAndLogOfEveryCode) {
         {"booster address, CKWF broadcast", B, 20, 0, type("CKWF") + newId(2), "G999000BI63830322F\r", "-ID: 801 :  Device ID Setting set to 802."},
         {"thresholds to default", B, 28, 0, none(), "G999801RLE2\r", "-ID: 801 :  Reset Threshold to Default."},
         {"thresholds to default, SM", B, 28, 0, sm(), "G999801BP4EC1E08\r", "-ID: 801 :  Reset Threshold to Default."},
-        {"RF-out threshold", B, 30, 0, thresholds, "G999801PO41E8D\r", "-ID: 801 :  Set RFOut Thrshld."},
+        {"RF-out threshold, measured", B, 30, 0, measured, "G999801PO4FF450C\r", "-ID: 801 :  Set RFOut Thrshld."},
         {"RF thresholds, SM", B, 30, 0, thresholds + sm(), "G999801BP4F61EFC\r", "-ID: 801 :  Set RFOut Thrshld."},
         {"threshold alarm 31", B, 31, 0, none(), "G999801BE2015E\r", "-ID: 801 :  Enable Temp Thrshld."},
         {"threshold alarm 31, SM", B, 31, 0, sm(), "G999801BE2015E\r", "-ID: 801 :  Enable Temp Thrshld."},
@@ -282,6 +284,8 @@ TEST_F(OptionCodes, RefusedCommandsBuildNothing) {
         {"JUV configuration byte not yet read", F, 8, 13, type("JUV"), Why::BadValue},
         {"new address past three digits", F, 20, 0, [](MainState& st) { st.F_intNewDeviceID_Numeric = 1000; }, Why::BadValue},
         {"RF threshold text missing", B, 30, 0, none(), Why::BadValue},
+        {"RF-out threshold of two digits, not SM", B, 30, 0, [](MainState& st) { st.mstrBstrRFOutThreshold = QStringLiteral("1E"); }, Why::BadValue},
+        {"RF-out threshold of four digits, SM", B, 30, 0, sm() + [](MainState& st) { st.mstrBstrRFInThreshold = QStringLiteral("F6"); st.mstrBstrRFOutThreshold = QStringLiteral("FF45"); }, Why::BadValue},
         {"SetData with a CR in it", B, 49, 0, [this](MainState&) { setData = QStringLiteral("4\r000"); }, Why::BadValue},
         {"SSPA status not read", B, 41, 0, [this](MainState&) { statusRead[0] = false; }, Why::NoRedundancyData},
         {"CKWF attenuation byte below 0", R, 4, 0, [](MainState& st) { st.UC_Gain_Stop = 10; st.ODUA_UCattn = 11; }, Why::BadValue},

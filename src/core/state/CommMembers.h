@@ -44,7 +44,7 @@ struct CommMembers {
 
     // TEMPORARY: written by the booster RF-threshold routines, which have no member group yet.
     QString mstrBstrRFInThreshold;   // two hex digits
-    QString mstrBstrRFOutThreshold;  // two hex digits
+    QString mstrBstrRFOutThreshold;  // two hex digits; four for a booster other than "SM"
 };
 
 }  // namespace vmc
