@@ -153,7 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (c & 0x40) OddColours(st, screen.unit);
 
     Context ctx;
-    ctx.platform = &screen.platform;
+    // A platform for each input: its count of event pumps catches a spinning wait in one input.
+    fuzz::StubPlatform platform(36000);
+    ctx.platform = &platform;
     ctx.st = &st;
     ctx.unit = &screen.unit;
     ctx.comm = &screen.comm;
