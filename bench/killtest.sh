@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Kill test: the built program is killed (SIGKILL) at random moments during its exit (which saves
-# config.txt and logs the exit banner) and during its start-up log purge (which rewrites
-# Logfile.txt), KILL_ROUNDS times (200), half of each. Afterwards config.txt must always be the
-# old record or the new one, never torn, and Logfile.txt whole lines. The program polls a
-# simulated unit meanwhile, and confirmations are off (settings field 20), so an exit asks
-# nothing. Not part of scripts/test; build first.
+# Kill test: KILL_ROUNDS (200) kills (SIGKILL) at random moments, a third of each kind:
+# - the program during its exit, which saves config.txt and logs the exit banner;
+# - the program during its start-up, which purges Logfile.txt, writes the default driver file
+#   (KUKWF_VEK95.txt) over a missing or invalid one and restores the missing lookup tables
+#   from their default copies;
+# - vmc-filewriter, the program's own writers of what an operator's work changes (the password
+#   file win.ini after a password change, a lookup table after a calibration, a driver file)
+#   writing each file between two contents without end.
+# Afterwards each file must be the old content or the new one, never torn, and Logfile.txt
+# whole lines. The program polls a simulated unit meanwhile, and confirmations are off
+# (settings field 20), so an exit asks nothing. The SSPA description files are only read.
+# Not part of scripts/test; build first.
 #
 #   bench/killtest.sh
 #   KILL_ROUNDS=20 bench/killtest.sh
@@ -19,7 +25,8 @@ program="$build/bin/veskar-mc"
 sim="$build/tools/vmc-unitsim"
 check="$build/tools/vmc-filecheck"
 killat="$build/tools/vmc-killat"
-for f in "$program" "$sim" "$check" "$killat"; do
+writer="$build/tools/vmc-filewriter"
+for f in "$program" "$sim" "$check" "$killat" "$writer"; do
   [[ -x "$f" ]] || { echo "killtest: $f is missing; build first" >&2; exit 2; }
 done
 
@@ -34,6 +41,15 @@ trap cleanup EXIT
 
 cp -a "$build/bin/." "$dir/"
 rm -f "$dir"/config.txt "$dir"/Logfile.txt "$dir"/Logfile1.txt "$dir"/COM*
+driver="KUKWF_VEK95.txt"
+tables=("KUKWF IFInTable.txt" "KUKWF RFOutTable.txt")
+rm -f "$dir/$driver" "$dir/${tables[0]}" "$dir/${tables[1]}"
+# An invalid driver file, which the start-up replaces with the default.
+printf 'not a driver record\r\n' >"$dir/driver.bad"
+# The writers' folder and the two contents of each of their files.
+wdir="$dir/writers" wkept="$dir/writers.kept"
+written=("win.ini" "KUKWF IFInTable.txt" "KUKWF_VEK95.txt")
+mkdir -p "$wdir" "$wkept"
 # The old record: the log kept one day, last counted yesterday, so every start-up empties it;
 # confirmations off. The new record is what a clean exit writes.
 yesterday="$(date -d yesterday +%Y-%m-%d)"
@@ -50,8 +66,15 @@ rand_us() { echo $(( (RANDOM * 32768 + RANDOM) % ($1 + 1) )); }
 fresh_files() {
   cp "$dir/config.old" "$dir/config.txt"
   cp "$dir/Logfile.old" "$dir/Logfile.txt"
-  rm -f "$dir"/config.txt.* "$dir"/Logfile.txt.*
+  rm -f "$dir"/config.txt.* "$dir"/Logfile.txt.* "$dir"/*.txt.??????
 }
+# Before a start-up round: the tables missing, the driver file missing or invalid (by turns).
+startup_files() {
+  rm -f "$dir/${tables[0]}" "$dir/${tables[1]}" "$dir/$driver"
+  if (( $1 )); then cp "$dir/driver.bad" "$dir/$driver"; fi
+}
+# All three written by the start-up.
+startup_written() { [[ -e "$dir/$driver" ]] && ! cmp -s "$dir/$driver" "$dir/driver.bad" && [[ -e "$dir/${tables[0]}" && -e "$dir/${tables[1]}" ]]; }
 start_program() {
   (cd "$dir" && QT_QPA_PLATFORM=offscreen exec ./veskar-mc) >/dev/null 2>&1 &
   prog_pid=$!
@@ -62,12 +85,16 @@ wait_purged() { for _ in $(seq 5000); do purged && return 0; sleep 0.001; done; 
 # Waits for the program; its exit status in $status.
 finish() { set +e; wait "$prog_pid" 2>/dev/null; status=$?; set -e; prog_pid=""; }
 
-# Calibration: how long a start-up takes to its purge; and what a clean exit writes.
+# Calibration: how long a start-up takes to its purge and to its driver and table files; and
+# what a clean exit and a clean start-up write.
 purge_us=0
-for _ in 1 2 3; do
+for n in 1 2 3; do
   fresh_files
+  startup_files $(( n % 2 ))
   t0="$(now_us)"; start_program
   wait_purged || { echo "killtest: the program never purged its log" >&2; exit 1; }
+  for _ in $(seq 5000); do startup_written && break; sleep 0.001; done
+  startup_written || { echo "killtest: the start-up wrote no driver file or tables" >&2; exit 1; }
   t1="$(now_us)"; (( t1 - t0 > purge_us )) && purge_us=$(( t1 - t0 ))
   sleep 0.5
   kill -TERM "$prog_pid"; finish
@@ -76,23 +103,72 @@ done
 cp "$dir/config.txt" "$dir/config.new"
 "$check" config "$dir/config.new" >/dev/null || { echo "killtest: a clean exit wrote a bad record" >&2; exit 1; }
 cmp -s "$dir/config.old" "$dir/config.new" && { echo "killtest: the exit record equals the old one" >&2; exit 1; }
-echo "killtest: $rounds rounds in $dir; start-up to purge up to ${purge_us} us, kills up to ${exit_window} us into an exit"
+cp "$dir/$driver" "$dir/driver.new"
+for t in "${tables[@]}"; do cmp -s "$dir/$t" "$dir/Default $t" || { echo "killtest: $t is not its default copy" >&2; exit 1; }; done
+# The writers' two contents of each file.
+"$writer" --prepare "$wdir" "$wkept" || { echo "killtest: vmc-filewriter cannot write" >&2; exit 1; }
+echo "killtest: $rounds rounds in $dir; start-up to its files up to ${purge_us} us, kills up to ${exit_window} us into an exit"
 
 torn=0 config_old=0 config_new=0 log_torn=0 log_old=0 log_purged=0 killed=0 ended=0 leftovers=0
+driver_old=0 driver_new=0 driver_torn=0 table_old=0 table_new=0 table_torn=0
+declare -A w_a w_b w_torn
+for f in "${written[@]}"; do w_a[$f]=0 w_b[$f]=0 w_torn[$f]=0; done
+# Classifies a file against its old and new content (a missing file for an empty old path).
+classify() {  # FILE OLD NEW -> old|new|torn
+  if [[ -z "$2" ]]; then [[ -e "$1" ]] || { echo old; return; }
+  elif cmp -s "$1" "$2"; then echo old; return; fi
+  if cmp -s "$1" "$3"; then echo new
+  else echo torn; fi
+}
 for round in $(seq "$rounds"); do
+  kind=$(( round % 3 ))
+  if (( kind == 0 )); then
+    # The writers, killed at a random moment in their first 200 ms.
+    "$writer" --prepare "$wdir" "$wkept" >/dev/null 2>&1 || true
+    rm -f "$wdir"/*.??????
+    "$writer" "$wdir" "$wkept" &
+    prog_pid=$!
+    "$killat" "$prog_pid" "$(rand_us 200000)" none || true
+    finish
+    if [[ "$status" == 137 ]]; then killed=$((killed + 1)); else ended=$((ended + 1)); fi
+    for f in "${written[@]}"; do
+      case "$(classify "$wdir/$f" "$wkept/$f.a" "$wkept/$f.b")" in
+        old) w_a[$f]=$(( w_a[$f] + 1 )) ;;
+        new) w_b[$f]=$(( w_b[$f] + 1 )) ;;
+        *) w_torn[$f]=$(( w_torn[$f] + 1 )); cp "$wdir/$f" "$dir/torn.$round.$f" 2>/dev/null || true ;;
+      esac
+    done
+    leftovers=$(( leftovers + $(find "$wdir" -maxdepth 1 -name '*.??????' | wc -l) ))
+    continue
+  fi
   fresh_files
+  if (( kind == 2 )); then startup_files $(( round % 2 )); fi
   start_program
-  if (( round % 2 )); then
+  if (( kind == 1 )); then
     # During the exit: SIGTERM, then SIGKILL a random moment later.
     wait_purged || true
     sleep 0.$(( RANDOM % 3 + 2 ))
     "$killat" "$prog_pid" "$(rand_us "$exit_window")" TERM || true
   else
-    # During the start-up and its purge.
+    # During the start-up: its purge, driver file and tables.
     "$killat" "$prog_pid" "$(rand_us $(( purge_us * 6 / 5 )))" none || true
   fi
   finish
   if [[ "$status" == 137 ]]; then killed=$((killed + 1)); else ended=$((ended + 1)); fi
+  if (( kind == 2 )); then
+    old_driver=""; (( round % 2 )) && old_driver="$dir/driver.bad"
+    case "$(classify "$dir/$driver" "$old_driver" "$dir/driver.new")" in
+      old) driver_old=$((driver_old + 1)) ;; new) driver_new=$((driver_new + 1)) ;;
+      *) driver_torn=$((driver_torn + 1)); cp "$dir/$driver" "$dir/driver.torn.$round" ;;
+    esac
+    for t in "${tables[@]}"; do
+      case "$(classify "$dir/$t" "" "$dir/Default $t")" in
+        old) table_old=$((table_old + 1)) ;; new) table_new=$((table_new + 1)) ;;
+        *) table_torn=$((table_torn + 1)); cp "$dir/$t" "$dir/table.torn.$round" ;;
+      esac
+    done
+    leftovers=$(( leftovers + $(find "$dir" -maxdepth 1 -name 'KUKWF*.txt.??????' | wc -l) ))
+  fi
 
   if cmp -s "$dir/config.txt" "$dir/config.old"; then config_old=$((config_old + 1))
   elif cmp -s "$dir/config.txt" "$dir/config.new"; then config_new=$((config_new + 1))
@@ -103,11 +179,18 @@ for round in $(seq "$rounds"); do
   leftovers=$(( leftovers + $(find "$dir" -maxdepth 1 \( -name 'config.txt.*' -o -name 'Logfile.txt.*' \) | wc -l) ))
 done
 
-echo "== kill test: $rounds rounds ($(( (rounds + 1) / 2 )) during exits, $(( rounds / 2 )) during start-up purges)"
+writer_torn=0
+for f in "${written[@]}"; do writer_torn=$(( writer_torn + w_torn[$f] )); done
+echo "== kill test: $rounds rounds ($(( (rounds + 2) / 3 )) during exits, $(( (rounds + 1) / 3 )) during start-ups, $(( rounds / 3 )) of the writers)"
 echo "  killed while running  $killed (the rest had ended: $ended)"
 echo "  config.txt            old record $config_old, new record $config_new, torn $torn"
 echo "  Logfile.txt           as before $log_old, purged $log_purged, torn $log_torn"
+echo "  $driver       (start-up) old $driver_old, default $driver_new, torn $driver_torn"
+echo "  lookup tables         (start-up, two a round) missing $table_old, restored $table_new, torn $table_torn"
+for f in "${written[@]}"; do
+  printf '  %-21s (writers) first %d, second %d, torn %d\n' "$f" "${w_a[$f]}" "${w_b[$f]}" "${w_torn[$f]}"
+done
 echo "  half-written copies   $leftovers left beside the files by kills in mid-write (never read)"
 trap - EXIT
 cleanup
-(( torn == 0 && log_torn == 0 ))
+(( torn == 0 && log_torn == 0 && driver_torn == 0 && table_torn == 0 && writer_torn == 0 ))
