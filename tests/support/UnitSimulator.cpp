@@ -144,6 +144,23 @@ UnitSimulator::UnitSimulator(Options o)
 
 void UnitSimulator::setData(Device d, const QByteArray& code, const QByteArray& data) { data_[{d, code}] = data; }
 
+void UnitSimulator::setUnitSilent(const QByteArray& address, bool silent) {
+    if (!silent) {
+        silentUnits_.erase(address);
+        return;
+    }
+    silentUnits_.insert(address);
+    if (!o_.rcu || !rcu_.automatic || rcuSilent_) return;
+    const bool b = !unitB_.isEmpty() && address == unitB_;
+    if (!b && address != address_) return;
+    RcuState& r = rcu_;
+    (b ? r.txB_OK : r.txA_OK) = false;
+    (b ? r.rxB_OK : r.rxA_OK) = false;
+    const int failedUnit = b ? 1 : 0;
+    if (r.txPath == failedUnit && (b ? r.txA_OK : r.txB_OK)) r.txPath = 1 - failedUnit;
+    if (r.rxPath == failedUnit && (b ? r.rxA_OK : r.rxB_OK)) r.rxPath = 1 - failedUnit;
+}
+
 Device UnitSimulator::DeviceOfCode(const QByteArray& code) {
     if (code == "H") return Device::Rcu;
     return boosterCode(code) ? Device::Booster : Device::Unit;
@@ -179,7 +196,7 @@ std::vector<Answer> UnitSimulator::feed(const QByteArray& bytes, double now) {
         ++stats_.requests;
         requests_.push_back(*r);
         if (r->kind == Request::RcuCommand) {
-            if (present_) rcuCommand(r->text);
+            if (present_ && !rcuSilent_) rcuCommand(r->text);
             continue;
         }
         rcuInTry_ = false;
@@ -187,7 +204,9 @@ std::vector<Answer> UnitSimulator::feed(const QByteArray& bytes, double now) {
             ++stats_.unaddressed;
             continue;
         }
-        if (!present_) {
+        const bool failed = (r->device == Device::Rcu && rcuSilent_) ||
+                            (r->device == Device::Unit && silentUnits_.count(r->dest));
+        if (!present_ || failed) {
             ++stats_.whileAway;
             continue;
         }
@@ -462,6 +481,7 @@ QByteArray UnitSimulator::framedReply(const QByteArray& from, const QByteArray& 
 }
 
 QByteArray UnitSimulator::unitData(const QByteArray& code, const QByteArray& request) const {
+    if (const auto it = unitData_.find({request.mid(4, 3), code}); it != unitData_.end()) return it->second;
     if (const QByteArray* set = dataFor(Device::Unit, code == "RD" ? request.mid(7, 7) : code)) return *set;
     if (const QByteArray* set = dataFor(Device::Unit, code)) return *set;
     const int n = dataLength(kUnitLengths, std::size(kUnitLengths), o_.family, code);

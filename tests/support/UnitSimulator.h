@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <vector>
 
 namespace vmc::test {
@@ -88,6 +89,10 @@ public:
     // the payload text the reply carries, exactly as given; the CKWF status ("S", Device::Unit)
     // its seven status bytes; the RCU ("H", Device::Rcu) its whole reply.
     void setData(Device d, const QByteArray& code, const QByteArray& data);
+    // A unit's reply data for one unit of a pair (by its address), before setData's.
+    void setUnitData(const QByteArray& address, const QByteArray& code, const QByteArray& data) {
+        unitData_[{address, code}] = data;
+    }
     // The device a code belongs to: the booster's commands, "H" the RCU, any other a unit.
     static Device DeviceOfCode(const QByteArray& code);
 
@@ -135,6 +140,13 @@ public:
 
     // While away (vanished) nothing is answered.
     void setPresent(bool present) { present_ = present; }
+    // One device of the line failed while the others go on: a unit of a pair (by its address)
+    // answers nothing; a silent RCU answers nothing and takes no command. An RCU switching by
+    // itself sees a unit fail: it reports the unit's paths failed and moves any of them the
+    // unit carries to the other unit when that one's path is healthy; it stays there when the
+    // unit comes back.
+    void setUnitSilent(const QByteArray& address, bool silent);
+    void setRcuSilent(bool silent) { rcuSilent_ = silent; }
     bool present() const { return present_; }
 
     QByteArray address() const { return address_; }
@@ -189,6 +201,9 @@ private:
     bool hearA_ = true, hearB_ = false;
     std::vector<Request> requests_;
     RcuState rcu_;
+    bool rcuSilent_ = false;
+    std::set<QByteArray> silentUnits_;
+    std::map<std::pair<QByteArray, QByteArray>, QByteArray> unitData_;
     int rcuTakesFrom_ = 1;
     int rcuTries_ = 0;
     bool rcuInTry_ = false;  // the transmission being read has carried an RCU token already
