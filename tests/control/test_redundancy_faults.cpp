@@ -38,7 +38,8 @@ protected:
         ASSERT_TRUE(st().F_blnStatusPoll_Auto);
         run(30);
         ASSERT_GE(shown.size(), 3u);
-        // The poll cycle as it runs: the RCU, Unit A, Unit B.
+        // The time between two RCU reports as the poll runs: the RCU, Unit A's firmware, Unit
+        // B's, the RCU again.
         cycle = (shown.back().at - shown.front().at) / double(shown.size() - 1);
         shown.clear();
         quiet();
@@ -63,6 +64,15 @@ protected:
         return m;
     }
     double nowS() const { return p.nowUs() / 1e6; }
+    // On the RCU picture the poll reads the units' firmware only; their status comes at the
+    // sub-cycle's positions 4 and 5, which a failed link establishment reaches. Each poll
+    // cycle here goes on from position 3 to 4, so that Unit A reports its status once a cycle.
+    void runReadingUnitAsStatus(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1) {
+            if (st().mnRCUPollIndex == 3 && !st().mbActvRCUMonBusy) st().mnRCUPollIndex = 4;
+            p.advance(0.1);
+        }
+    }
 
     std::vector<Shown> shown;
     double cycle = 0;
@@ -76,7 +86,7 @@ TEST_F(RedundancyUnderFaults, UnitAGoingSilentSwitchesOnceAndStays) {
     const Moves m = moves(at);
     EXPECT_EQ(m.changes, 1);
     ASSERT_GE(m.firstToB, 0);
-    // The next RCU status shows it: within a poll cycle and the time-outs of Unit A's poll.
+    // The next RCU report shows it, delayed by the time-outs of Unit A's poll at most.
     EXPECT_LE(m.firstToB, 2 * cycle) << "cycle " << cycle;
     EXPECT_EQ(st().mnRCUTxPath, 1);
     EXPECT_EQ(st().mnRCURxPath, 1);
@@ -95,17 +105,22 @@ TEST_F(RedundancyUnderFaults, UnitAGoingSilentSwitchesOnceAndStays) {
     EXPECT_EQ(sim->rcuTries(), tries);
 }
 
-// Unit A reports a downlink alarm in every reply: one switch-over, which the RCU takes; the
-// alarm reports after it find the receive path on Unit B and start nothing more.
+// Unit A reports a downlink alarm in every status reply: one switch-over, which the RCU takes;
+// the alarm reports after it find the receive path on Unit B and start nothing more.
 TEST_F(RedundancyUnderFaults, DISABLED_UnitADownlinkAlarmSwitchesOnceAndStays) {
     const double at = nowS();
     sim->setUnitData("001", "AS", kLnaAlarm);
-    run(120);
+    runReadingUnitAsStatus(120);
+    int statusPolls = 0;
+    for (size_t i = requestsSeen; i < sim->requests().size(); ++i)
+        statusPolls += sim->requests()[i].code == "AS" && sim->requests()[i].dest == "001";
+    EXPECT_GE(statusPolls, int(120 / (3 * cycle)));  // the alarm was reported all along
     const Moves m = moves(at);
     EXPECT_EQ(m.changes, 1);
     ASSERT_GE(m.firstToB, 0);
-    // Unit A's next poll reports it; the switch-over's first try polls the RCU at once.
-    EXPECT_LE(m.firstToB, 2 * cycle) << "cycle " << cycle;
+    // Unit A's next status, within the sub-cycle, reports it; the switch-over's first try
+    // reads the RCU at once.
+    EXPECT_LE(m.firstToB, 3 * cycle) << "cycle " << cycle;
     EXPECT_EQ(sim->rcuTries(), tries + 1);
     EXPECT_EQ(st().mnRCUTxPath, 1);
     EXPECT_EQ(st().mnRCURxPath, 1);
@@ -118,21 +133,22 @@ TEST_F(RedundancyUnderFaults, DISABLED_UnitADownlinkAlarmSwitchesOnceAndStays) {
 
     // The alarm gone: the paths stay on Unit B.
     sim->setUnitData("001", "AS", "00000000007C803228");
-    run(60);
+    runReadingUnitAsStatus(60);
     EXPECT_EQ(moves(at).changes, 1);
     EXPECT_EQ(sim->rcuTries(), tries + 1);
     EXPECT_FALSE(st().mbLNAAlm_A);
 }
 
-// Both units report the alarm: the receive path has nowhere better to go.
-TEST_F(RedundancyUnderFaults, DISABLED_BothUnitsInAlarmSwitchNothing) {
+// Unit A in alarm while the RCU reports Unit B's receive path failed: nowhere better to go.
+TEST_F(RedundancyUnderFaults, DISABLED_UnitAInAlarmWithUnitBsPathFailedSwitchesNothing) {
+    sim->rcu().rxB_OK = false;
     sim->setUnitData("001", "AS", kLnaAlarm);
-    sim->setUnitData("002", "AS", kLnaAlarm);
-    run(120);
+    runReadingUnitAsStatus(120);
     EXPECT_TRUE(st().mbLNAAlm_A);
-    EXPECT_TRUE(st().mbLNAAlm_B);
+    EXPECT_FALSE(st().mbRCU_RxB_OK);
     EXPECT_EQ(sim->rcuTries(), tries);
     EXPECT_EQ(st().mnRCURxPath, 0);
+    EXPECT_EQ(moves(0).changes, 0);
 }
 
 // The RCU's own fault, silence or a garbled reply, while Unit A has nothing: the PC-to-RCU line

@@ -154,6 +154,8 @@ public:
     QByteArray boosterAddressB() const { return boosterAddressB_; }
     const Options& options() const { return o_; }
     const std::vector<Request>& requests() const { return requests_; }
+    // Drops the record of requests (a long run that reads none of it).
+    void forgetRequests() { requests_.clear(); }
 
     struct Stats {
         int64_t requests = 0;     // every query and command read off the line
