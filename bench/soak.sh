@@ -13,6 +13,14 @@
 # Settings: SOAK_SECONDS (1800), SOAK_FAULT_GAP (3-8 exchanges between faults), SOAK_FAULTS
 # (kinds, comma-separated; all by default), SOAK_FAMILY (KUKWF), SOAK_ADDRESS (001),
 # SOAK_STALL_SECONDS (longest quiet line allowed, 20), SOAK_SEED, VMC_BUILD (build folder).
+#
+# SOAK_LINE picks the line: "unit" (the default, SOAK_FAMILY at SOAK_ADDRESS), "booster" (a
+# KUKWF unit with a booster under M&C), "ckwf" (a CKWF unit at "A"), "rcu" (a KUKWF pair
+# behind an RCU). Every reading the unit reports is steady but for one state that comes and
+# goes every SOAK_TOGGLE_SECONDS (60): so after the start-up the log may hold no status line but
+# that state's changes, each once; any other is a value of a spoiled reply that got through.
+#
+#   SOAK_LINE=booster bench/soak.sh   # and ckwf, rcu: they may run side by side
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -23,7 +31,48 @@ family="${SOAK_FAMILY:-KUKWF}"
 address="${SOAK_ADDRESS:-001}"
 stall="${SOAK_STALL_SECONDS:-20}"
 seed="${SOAK_SEED:-$RANDOM}"
+kind="${SOAK_LINE:-unit}"
+toggle_s="${SOAK_TOGGLE_SECONDS:-60}"
 warmup=10
+# By line: settings fields to change, simulator options, and the alarm that comes and goes
+# (its two data, and what its log line holds).
+fields=() simopts=()
+case "$kind" in
+  unit) ;;
+  booster)
+    family=KUKWF address=001
+    fields=(23 '"QZVxxxxxxx-SM"'); simopts=(--booster) ;;
+  ckwf)
+    family=CKWF address=A
+    fields=(22 '"QTW5718004"') ;;
+  rcu)
+    family=KUKWF address=001
+    fields=(13 '#TRUE#'); simopts=(--rcu --unit-b 002) ;;
+  *) echo "soak: SOAK_LINE is unit, booster, ckwf or rcu" >&2; exit 2 ;;
+esac
+# The unit's readings held still (the booster's too, so that the readings its reply shares with
+# the unit's stay the same) and one state that comes and goes, by line: the transmit-level
+# alarm (field 3, bit 5) of a single unit; with a booster, whose reply paints the amplifier,
+# the up-converter's attenuation (field 15: 12.5 and 13.5 dB); the CKWF fan alarm (byte 4, bit
+# 1); the RCU's report of Unit A's receive path (the RCU picture logs nothing of it, and no
+# unit status is polled there, so no status line may appear at all).
+kukwf_ok=00000000007C803228
+logged=1
+case "$kind" in
+  unit)
+    simopts+=(--data DA=281430446E --toggle "AS=$kukwf_ok,00200000007C803228:$toggle_s")
+    alarm_pattern="Tx Level Alarm\|Tx Output Power" ;;
+  booster)
+    simopts+=(--data DA=281430446E --data BD=0064963380FF80336699CC
+              --toggle "AS=$kukwf_ok,00000000007C803628:$toggle_s")
+    alarm_pattern="Upconverter Attenuation Level" ;;
+  rcu)
+    simopts+=(--data DA=281430446E --toggle "H=485F302148484848,485D302148484848:$toggle_s")
+    alarm_pattern="RCU" logged=0 ;;
+  ckwf)
+    simopts+=(--toggle "S=7E2D0602080400,7E2D0600080400:$toggle_s")
+    alarm_pattern="Fan Alarm\|Fan OK" ;;
+esac
 
 program="$build/bin/veskar-mc"
 sim="$build/tools/vmc-unitsim"
@@ -46,13 +95,17 @@ trap cleanup EXIT
 cp -a "$build/bin/." "$dir/"
 rm -f "$dir"/config.txt "$dir"/Logfile.txt "$dir"/Logfile1.txt "$dir"/COM*
 today="$(date +%Y-%m-%d)"
-printf '"KUKWF_VEK95.txt","999","%s",1,#FALSE#,"9600",999,0,#%s#,1,"QTW5718004","1",#FALSE#,"%s",#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,"QTW354x4xx","QTW8954xxx","None",-20,30,2000,0,"None",#TRUE#\r\n' \
-  "$address" "$today" "$family" >"$dir/config.txt"
+record="$(printf '"KUKWF_VEK95.txt","999","%s",1,#FALSE#,"9600",999,0,#%s#,1,"QTW5718004","1",#FALSE#,"%s",#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,"QTW354x4xx","QTW8954xxx","None",-20,30,2000,0,"None",#TRUE#' \
+  "$address" "$today" "$family")"
+for (( i = 0; i < ${#fields[@]}; i += 2 )); do
+  record="$(awk -v n="${fields[i]}" -v v="${fields[i+1]}" 'BEGIN { FS = OFS = "," } { $n = v; print }' <<<"$record")"
+done
+printf '%s\r\n' "$record" >"$dir/config.txt"
 
 faults=()
 [[ -n "${SOAK_FAULTS:-}" ]] && faults=(--faults "$SOAK_FAULTS")
 "$sim" --folder "$dir" --family "$family" --address "$address" --random-faults "$gap" "${faults[@]}" \
-  --seed "$seed" --stats "$dir/sim.stats" --log "$dir/sim.log" >"$dir/sim.out" 2>&1 &
+  "${simopts[@]}" --seed "$seed" --stats "$dir/sim.stats" --log "$dir/sim.log" >"$dir/sim.out" 2>&1 &
 sim_pid=$!
 for _ in $(seq 50); do [[ -e "$dir/COM1" ]] && break; sleep 0.1; done
 [[ -e "$dir/COM1" ]] || { echo "soak: the simulator made no COM1 link" >&2; cat "$dir/sim.out" >&2; exit 1; }
@@ -69,9 +122,12 @@ whole() { "$check" config "$dir/config.txt" >/dev/null && "$check" log "$dir/Log
 failed=""
 fail() { failed="$1"; echo "soak: FAILED: $1" >&2; }
 
-echo "soak: $seconds s, $family at $address, a fault every $gap exchanges, seed $seed, folder $dir"
+echo "soak: $seconds s, $kind line, $family at $address, a fault every $gap exchanges, seed $seed, folder $dir"
 sleep "$warmup"
 alive || fail "the program ended during start-up"
+# The log's status lines from here on are the ones checked.
+log_start=$(( $(wc -l <"$dir/Logfile.txt") ))
+toggles0="$(stat_of toggles)"
 cpu0="$(cpu_seconds "$prog_pid" 2>/dev/null || echo 0)"
 rss0="$(rss_kb "$prog_pid" 2>/dev/null || echo 0)"
 answered0="$(stat_of answered)"
@@ -115,6 +171,19 @@ sim_pid=""
 whole || fail "config.txt or Logfile.txt is torn after the exit"
 grep -q "M&C software Exit" "$dir/Logfile.txt" || fail "the exit banner is not in the log"
 
+# The status lines after the start-up: each change of the alarm that comes and goes once, and
+# nothing else. The log's line for a change names the alarm; every other line is a leak.
+tail -n +"$(( log_start + 1 ))" "$dir/Logfile.txt" | tr -d '\r' | grep ' Status Update of ' | sed 's/^.* Status Update of //' \
+  >"$dir/status.lines" || true
+status_lines=$(wc -l <"$dir/status.lines")
+alarm_lines=$(grep -c -i "$alarm_pattern" "$dir/status.lines" || true)
+other_lines=$(( status_lines - alarm_lines ))
+toggles=$(( $(stat_of toggles) - toggles0 ))
+(( other_lines == 0 )) || fail "$other_lines status lines hold values the simulator did not send"
+# The last change may come too late to be polled.
+expected=$(( logged ? toggles : 0 ))
+(( alarm_lines == expected || alarm_lines == expected - 1 )) || fail "$toggles changes logged as $alarm_lines lines"
+
 answered="$(stat_of answered)"
 faults_total="$(stat_of faults)"
 recovered="$(stat_of recovered_faults)"
@@ -132,6 +201,8 @@ for k in silent late checksum code address noise truncated burst vanish; do prin
 printf '\n  recoveries           %s runs of faults, %s of %s faults recovered, %s outstanding at the end\n' \
   "$(stat_of recoveries)" "$recovered" "$faults_total" "$outstanding"
 printf '  longest recovery     %s s\n' "$(stat_of longest_recovery)"
+printf '  status lines         %s after the start-up: %s of the alarm that came and went %s times, %s others\n' \
+  "$status_lines" "$alarm_lines" "$toggles" "$other_lines"
 printf '  pty renewals         %s (vanished device)\n' "$(stat_of renewals)"
 printf '  processor time       %s s at the start, %s s at the end: %s s over %d s of polling (%s%%)\n' "$cpu0" "$cpu1" \
   "$(awk -v a="$cpu0" -v b="$cpu1" 'BEGIN { printf "%.2f", b - a }')" "$wall" \

@@ -24,6 +24,9 @@
 //                           or booster's payload as it goes on the line (AS=00000000007C803228,
 //                           BS=0080, RD4B670=...); S=the CKWF status's seven bytes in hex;
 //                           H=the RCU's whole reply in hex (the booster's codes go to the booster)
+//   --toggle CODE=HEX,HEX:S the reply data for a code (as --data) changes between the two
+//                           every S seconds, starting with the first: an alarm that comes and
+//                           goes; the stats count the changes ("toggles")
 //   --vanish-seconds S      how long a vanished device stays away (3)
 //   --late-seconds S        how late a late answer comes (1.7)
 //   --seconds S             stop after S seconds (otherwise at SIGTERM or SIGINT)
@@ -75,6 +78,11 @@ struct Args {
     int minGap = -1, maxGap = -1;
     std::vector<Fault> kinds{kEveryFault.begin(), kEveryFault.end()};
     std::vector<std::pair<QByteArray, QByteArray>> data;  // code, data as given
+    struct Toggle {
+        QByteArray code, first, second;
+        double seconds = 0;
+    };
+    std::optional<Toggle> toggle;
     std::optional<SspaKind> sspa;
     bool show = false;
     double seconds = -1;
@@ -121,6 +129,17 @@ Args parse(int argc, char** argv) {
             if (hex.size() % 2 != 0 || QByteArray::fromHex(hex).toHex() != hex.toLower()) usage("--data: not hex");
             a.data.emplace_back(v.left(eq), hex);
         }
+        else if (opt == "--toggle") {
+            const QByteArray v = value();
+            const qsizetype eq = v.indexOf('='), comma = v.indexOf(','), colon = v.lastIndexOf(':');
+            if (eq < 1 || comma < eq || colon < comma) usage("--toggle wants CODE=HEX,HEX:SECONDS");
+            Args::Toggle t{v.left(eq), v.mid(eq + 1, comma - eq - 1), v.mid(comma + 1, colon - comma - 1),
+                           number(v.mid(colon + 1).constData(), "bad --toggle seconds")};
+            for (const QByteArray& hex : {t.first, t.second})
+                if (hex.size() % 2 != 0 || QByteArray::fromHex(hex).toHex() != hex.toLower()) usage("--toggle: not hex");
+            if (t.seconds <= 0) usage("bad --toggle seconds");
+            a.toggle = t;
+        }
         else if (opt == "--unit-b") a.sim.unitB = value();
         else if (opt == "--vanish-seconds") a.sim.vanishSeconds = number(value(), "bad --vanish-seconds");
         else if (opt == "--late-seconds") a.sim.lateDelay = number(value(), "bad --late-seconds");
@@ -161,7 +180,14 @@ Args parse(int argc, char** argv) {
     return a;
 }
 
-QByteArray statsText(const UnitSimulator& sim, const PtyUnitLine& line, double sinceRequest) {
+// Reply data given in hex as it goes to the simulator: bytes for the CKWF status and the RCU.
+void setHexData(UnitSimulator& sim, const QByteArray& code, const QByteArray& hex) {
+    const Device d = UnitSimulator::DeviceOfCode(code);
+    const bool bytes = code == "S" || d == Device::Rcu;
+    sim.setData(d, code, bytes ? QByteArray::fromHex(hex) : hex);
+}
+
+QByteArray statsText(const UnitSimulator& sim, const PtyUnitLine& line, double sinceRequest, int toggles) {
     const auto& s = sim.stats();
     QByteArray out;
     auto put = [&](const char* key, double v) { out += QByteArray(key) + '=' + QByteArray::number(v) + '\n'; };
@@ -180,6 +206,7 @@ QByteArray statsText(const UnitSimulator& sim, const PtyUnitLine& line, double s
     put("longest_recovery", s.longestRecovery);
     put("renewals", line.renewals());
     put("since_last_request", sinceRequest);
+    put("toggles", toggles);
     return out;
 }
 
@@ -219,11 +246,9 @@ int main(int argc, char** argv) {
         else sim.queueFault(*a.fault, a.faultTimes);
     }
     if (a.minGap >= 0) sim.setRandomFaults(a.minGap, a.maxGap, a.kinds);
-    for (const auto& [code, hex] : a.data) {
-        const Device d = UnitSimulator::DeviceOfCode(code);
-        const bool bytes = code == "S" || d == Device::Rcu;
-        sim.setData(d, code, bytes ? QByteArray::fromHex(hex) : hex);
-    }
+    for (const auto& [code, hex] : a.data) setHexData(sim, code, hex);
+    if (a.toggle) setHexData(sim, a.toggle->code, a.toggle->first);
+    int toggles = 0;
 
     PtyUnitLine line(sim, a.folder, a.port);
     if (!line.ok()) {
@@ -246,6 +271,10 @@ int main(int argc, char** argv) {
         line.step(0.05);
         if (windows) QApplication::processEvents();
         const double now = line.seconds();
+        if (a.toggle && now >= a.toggle->seconds * (toggles + 1)) {
+            ++toggles;
+            setHexData(sim, a.toggle->code, toggles % 2 ? a.toggle->second : a.toggle->first);
+        }
         if (sim.stats().requests != lastRequests) {
             lastRequests = sim.stats().requests;
             lastRequestAt = now;
@@ -263,12 +292,12 @@ int main(int argc, char** argv) {
             lastStats = now;
             QSaveFile f(a.stats);
             if (f.open(QIODevice::WriteOnly)) {
-                f.write(statsText(sim, line, now - lastRequestAt));
+                f.write(statsText(sim, line, now - lastRequestAt, toggles));
                 f.commit();
             }
         }
     }
-    const QByteArray final = statsText(sim, line, line.seconds() - lastRequestAt);
+    const QByteArray final = statsText(sim, line, line.seconds() - lastRequestAt, toggles);
     if (!a.stats.isEmpty()) {
         QSaveFile f(a.stats);
         if (f.open(QIODevice::WriteOnly)) {
