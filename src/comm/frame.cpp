@@ -76,10 +76,11 @@ bool CheckReply(Context& ctx, const QByteArray& sentFrame, QByteArray& replyCode
         if (g >= 2) st.mbNODFrameSent = false;
     }
     // Characters after the reply's CR are dropped; a text that ends in a CR is the reply as a
-    // whole, and a second reply in it spoils its checksum.
+    // whole. The checksum stops at the first CR, so a text with another CR inside (a second
+    // reply, noise) is no frame: what follows that CR would pass unchecked.
     const qsizetype cr = rx.indexOf(kCR);
     if (cr >= 0 && !rx.endsWith(kCR)) rx.truncate(cr + 1);
-    const bool framed = rx.size() >= kShortestFrame && rx[0] == 'G' && rx.endsWith(kCR);
+    const bool framed = rx.size() >= kShortestFrame && rx[0] == 'G' && rx.indexOf(kCR) == rx.size() - 1;
     if (!framed || !Check_chksum(st, rx)) {
         RestartPollCycle(st);
         return false;

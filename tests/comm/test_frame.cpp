@@ -105,8 +105,12 @@ TEST_F(ReplyCheck, Table) {
         {"two stray characters", so, "\x7f\x01G001999SODE\r", true, "G999001SODE", "SO", true, false, "001"},
         {"many stray characters", so, "0123456789G001999SODE\r", true, "G999001SODE", "SO", true, false, "001"},
         {"text after the CR, no second CR", so, "G001999SODE\rjunk", true, "G999001SODE", "SO", false, false, "001"},
-        // A text that ends in a CR is not cut: a second reply in it spoils the checksum.
+        // A text that ends in a CR is not cut: a second reply in it makes it no frame.
         {"a second reply after the first", so, "G001999SODE\rG002999SODF\r", false, "G001999SODE\rG002999SODF\r", "??", false, true, nullptr},
+        // The checksum stops at the first CR: text after it whose last two characters happen to
+        // be the first part's checksum would pass into the decoders unchecked.
+        {"a CR inside, the end matching the first part", so, "G001999SODE\r\x03\x02junk67\r", false,
+         "G001999SODE\r\x03\x02junk67\r", "??", false, true, nullptr},
         // The start is found ignoring case, but the reply must begin with "G".
         {"lower-case start character", so, "g001999SODE\r", false, "g001999SODE\r", "??", false, true, nullptr},
         {"stray g is taken for the start and fails", so, "gG001999SODE\r", false, "gG001999SODE\r", "??", false, true, nullptr},
