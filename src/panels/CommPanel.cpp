@@ -45,7 +45,9 @@ void SetStatusText(CommPanel& c, const QString& text) {
     if (!c.txtStatus) return;
     if (c.txtStatus->toPlainText() == text) return;
     c.txtStatus->setPlainText(text);
-    c.txtStatus->repaint();
+    // The text area only: its frame has not changed, and the window under the frame would be
+    // painted again with it.
+    c.txtStatus->viewport()->repaint();
 }
 
 QString StatusText(const CommPanel& c) { return c.txtStatus ? c.txtStatus->toPlainText() : QString(); }
