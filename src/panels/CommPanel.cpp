@@ -26,6 +26,8 @@ void BuildCommPanel(CommPanel& c, QWidget* parent, Platform& p) {
     c.txtStatus->hide();
     c.shpDataSend = named(new Shape(parent, Shape::Circle), "shpDataSend");
     c.shpDataReceive = named(new Shape(parent, Shape::Circle), "shpDataReceive");
+    c.shpDataSend->setKeepsBackground(true);  // both change with every exchange
+    c.shpDataReceive->setKeepsBackground(true);
     c.lblODUCommSts = named(new QLabel(QStringLiteral("Unit No Comm"), parent), "lblODUCommSts");
     c.lblODUCommSts->hide();
     c.chkAutoPollingEnable = named(new QCheckBox(QStringLiteral("Auto Polling"), parent), "chkAutoPollingEnable");
