@@ -43,8 +43,21 @@ double EnvSeconds(const char* name, double fallback) {
 
 double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-// Processor time (user and system) of a process, seconds.
+// Processor time of a process, seconds: the run time of all its threads in nanoseconds where the
+// kernel keeps it (a clock tick is too coarse for an idle program), else user and system time.
 double ProcessCpuSeconds(qint64 pid) {
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    double ns = 0;
+    bool any = false;
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        std::ifstream t((tasks + QLatin1Char('/') + task + QStringLiteral("/schedstat")).toStdString());
+        double run = 0;
+        if (t >> run) {
+            ns += run;
+            any = true;
+        }
+    }
+    if (any) return ns / 1e9;
     std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
     std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     const size_t close = all.rfind(')');
