@@ -216,8 +216,9 @@ void BM_PollingOverPty(benchmark::State& state) {
     state.counters["cpu_ms_per_exchange"] = cpuPerExchangeMs;
     std::printf("polled %.1f s, %ld frames answered\n", polledFor, unit.frames());
     if (idle)
-        std::printf("idle with Auto Polling off: %.4f %% of one processor (goal below 0.02 %%), %ld exchanges\n",
-                    cpuShare, exchanges);
+        std::printf("idle with Auto Polling off: %.5f %% of one processor (goal below 0.02 %%), %.2f ms in %.0f s, "
+                    "%ld exchanges\n",
+                    cpuShare, cpuShare * polledFor * 10, polledFor, exchanges);
     else
         std::printf("processor time per exchange while polling: %.2f ms over %ld exchanges (goal 1.5 ms)\n",
                     cpuPerExchangeMs, exchanges);
