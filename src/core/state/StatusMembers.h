@@ -40,6 +40,7 @@ struct StatusMembers {
     float msngLastTxFreq_B = -1.0f;
     bool mbLastSSPAOn_A = true;
     bool mbLastSSPAOn_B = true;
+    bool mbLastTxLevel = true;  // the single-unit screen's transmit level was last OK
     bool mbLastTxLevel_A = true;
     bool mbLastTxLevel_B = true;
     QString mstrLastFanState_A = QStringLiteral("Fan OK");
