@@ -36,6 +36,7 @@
 #include "models/freqstep.h"
 #include "panels/PollPanel.h"
 #include "platform/Platform.h"
+#include "sspa/sspahandlers_standin.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -187,6 +188,9 @@ void frmMain::connectUnitScreen() {
     connect(u.cmdCalRFOutLookUpTable, &QPushButton::clicked, this, [this] { cmdCalRFOutLookUpTable_Click(); });
     u.lblSSPALabel->installEventFilter(this);
     u.lblLNA->installEventFilter(this);
+    connect(panels_.booster.chkRFThrshldEnable, &QCheckBox::clicked, this,
+            [this] { onLine([this] { vmc::chkRFThrshldEnable_Click(ctx_); }); });
+    connect(u.cmbSSPAMute, &QComboBox::activated, this, [this] { onLine([this] { vmc::cmbSSPAMute_Click(ctx_); }); });
 }
 
 // A typed combo's keys go to its KeyPress handler, which may refuse them; Enter, and the focus

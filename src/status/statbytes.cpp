@@ -133,6 +133,12 @@ StatusStepTable BuiltStatusSteps() {
     t.ShowTxLevelAlarm = ShowTxLevelAlarm;
     t.ShowConverterAlarms = ShowConverterAlarms;
     t.ShowSynthesizerStatus = ShowSynthesizerStatus;
+    t.ShowIndoorSSPAStatus = ShowIndoorSSPAStatus;
+    t.ShowOduSSPAStatus = ShowOduSSPAStatus;
+    t.ShowBoosterStatus = ShowBoosterStatus;
+    t.FindReplyUnit = FindReplyUnit;
+    t.UpdateDownlinkAlarm = UpdateDownlinkAlarm;
+    t.ShowUnitLabelColor = ShowUnitLabelColor;
     return t;
 }
 
