@@ -1,6 +1,7 @@
 // Processor time of one status reply, from the dispatcher through the status decoder with every
-// step built so far, on the main window's real panels (offscreen): a KUKWF unit's "AS" reply
-// and the CKWF line's binary status. "cycle_ppm" is that time in millionths of the 2.3-s poll
+// step built so far, on the main window's real panels (offscreen): a KUKWF unit's "AS" reply,
+// the CKWF line's binary status, a VEK1585 unit of a pair and a plain booster on the RCU
+// picture. "cycle_ppm" is that time in millionths of the 2.3-s poll
 // cycle (2000 ms between polls and the 300-ms exchange) in which one such reply arrives.
 #include "app/frmPicture.h"
 #include "comm/frame.h"
