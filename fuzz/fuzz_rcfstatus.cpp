@@ -58,6 +58,7 @@ const char* const kAddresses[] = {"001", "002", "003", "801", "", "0", "00", "00
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     static Screen screen;
+    screen.platform.newInput();
     const uint8_t a = data[0];
     const QString payload = QString::fromLatin1(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 

@@ -140,6 +140,7 @@ void CheckRecord(const StatusRecord& r, bool boosterBeforeItsStep) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;
     static Screen screen;
+    screen.platform.newInput();
     const uint8_t a = data[0], b = data[1], c = data[2];
     const size_t argLength = std::min<size_t>(data[3], size - 4);
     QString arg = QString::fromLatin1(reinterpret_cast<const char*>(data + 4), qsizetype(argLength));
