@@ -88,6 +88,10 @@ public:
     // the payload text the reply carries, exactly as given; the CKWF status ("S", Device::Unit)
     // its seven status bytes; the RCU ("H", Device::Rcu) its whole reply.
     void setData(Device d, const QByteArray& code, const QByteArray& data);
+    // A unit's reply data by its own address (a pair's Unit A or Unit B), before setData's.
+    void setUnitData(const QByteArray& address, const QByteArray& code, const QByteArray& data) {
+        unitData_[{address, code}] = data;
+    }
     // The device a code belongs to: the booster's commands, "H" the RCU, any other a unit.
     static Device DeviceOfCode(const QByteArray& code);
 
@@ -193,6 +197,7 @@ private:
     int rcuTries_ = 0;
     bool rcuInTry_ = false;  // the transmission being read has carried an RCU token already
     std::map<std::pair<Device, QByteArray>, QByteArray> data_;
+    std::map<std::pair<QByteArray, QByteArray>, QByteArray> unitData_;
     std::deque<Fault> queued_;
     std::optional<Fault> forever_;
     std::vector<Fault> randomKinds_;
