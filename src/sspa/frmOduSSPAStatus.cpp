@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace vmc {
@@ -45,24 +44,12 @@ frmOduSSPAStatus::frmOduSSPAStatus(QWidget* parent) : QWidget(parent), frame_(th
 
 frmOduSSPAStatus::frmOduSSPAStatus(Context& ctx, QWidget* parent) : frmOduSSPAStatus(parent) { ctx_ = &ctx; }
 
-frmOduSSPAStatus::~frmOduSSPAStatus() {
-    // The frame's child window would stay behind empty.
-    if (QMdiSubWindow* sub = frame_.sub()) {
-        sub->setWidget(nullptr);
-        delete sub;
-    }
-}
-
 void frmOduSSPAStatus::makeControls() {
-    auto* info = MakeStatusFrame(this, "fraDevInfo", "Device Information", {120, 60, 6000, 900});
-    MakeStatusLabel(info, "lblPartNoCaption", QStringLiteral("Part Number:"), {120, 270, 1260, 225});
-    lblPartNo = MakeStatusLabel(info, "lblPartNo", {}, {1440, 270, 1860, 225});
-    MakeStatusLabel(info, "lblSerialNoCaption", QStringLiteral("Serial Number:"), {120, 570, 1260, 225});
-    lblSerialNo = MakeStatusLabel(info, "lblSerialNo", {}, {1440, 570, 1860, 225});
-    MakeStatusLabel(info, "lblFirmwareCaption", QStringLiteral("Firmware Ver:"), {3420, 270, 1140, 225});
-    lblFirmwareVer = MakeStatusLabel(info, "lblFirmwareVer", {}, {4620, 270, 1260, 225});
-    MakeStatusLabel(info, "lblIDCaption", QStringLiteral("User Set ID:"), {3420, 570, 1140, 225});
-    lblID = MakeStatusLabel(info, "lblID", {}, {4620, 570, 1260, 225});
+    const IdentityLabels identity = MakeDeviceInfoFrame(this);
+    lblPartNo = identity.partNo;
+    lblSerialNo = identity.serialNo;
+    lblFirmwareVer = identity.firmwareVer;
+    lblID = identity.id;
 
     auto* major = MakeStatusFrame(this, "fraMajorAlarm", "Major Alarm", {120, 1020, 3840, 1080});
     auto* minor = MakeStatusFrame(this, "fraMinorAlarm", "Minor Alarm", {120, 2160, 3840, 540});

@@ -27,6 +27,10 @@ class Shape;
 class SspaWindowFrame {
 public:
     SspaWindowFrame(QWidget* window, int outerWidth, int outerHeight);
+    // The frame's child window would stay behind empty.
+    ~SspaWindowFrame();
+    SspaWindowFrame(const SspaWindowFrame&) = delete;
+    SspaWindowFrame& operator=(const SspaWindowFrame&) = delete;
     // Form_Load's part: the main window's icon, the frame child, centred.
     void load(Context* ctx);
     // Showing or hiding the window shows or hides its frame child with it.
@@ -46,6 +50,15 @@ QGroupBox* MakeStatusFrame(QWidget* parent, const char* name, const char* captio
 QLabel* MakeStatusLabel(QWidget* parent, const char* name, const QString& caption, const TwipRect& r,
                         bool bold = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 Shape* MakeLamp(QWidget* parent, const char* name, const TwipRect& r);
+
+// The "Device Information" frame both status windows open with.
+struct IdentityLabels {
+    QLabel* partNo;
+    QLabel* serialNo;
+    QLabel* firmwareVer;
+    QLabel* id;
+};
+IdentityLabels MakeDeviceInfoFrame(QWidget* parent);
 
 // Green without the alarm; red for a major alarm, yellow for a minor one.
 void SetLed(Shape* lamp, bool alarm, bool major);
