@@ -197,30 +197,10 @@ void frmOduSSPAStatus::ShowInfo() {
     ShowValues(*mobjSSPA);
     for (QLabel* l : {lblPartNo, lblSerialNo, lblFirmwareVer}) l->clear();
     lblID->setText(mobjSSPA->id);
-    struct Identity {
-        const char* command;
-        void (frmOduSSPAStatus::*ask)();
-        void (frmOduSSPAStatus::*show)();
-    };
-    static constexpr Identity kIdentity[] = {
-        {"GETPARTNO", &frmOduSSPAStatus::GetPartNo, &frmOduSSPAStatus::ShowPartNo},
-        {"GETSERIALNO", &frmOduSSPAStatus::GetSerialNo, &frmOduSSPAStatus::ShowSerialNo},
-        {"GETVERSION", &frmOduSSPAStatus::GetFirmwareVersion, &frmOduSSPAStatus::ShowFirmwareVer},
-    };
-    for (const Identity& i : kIdentity) {
-        // The query's answer (and the operator closing the window) can arrive inside the raise.
-        if (!OnScreen || !mobjSSPA) return;
-        const auto answered = CommandRunOnce(mobjSSPA->dev, i.command);
-        if (!answered) {
-            ReportWindowError(ctx_, kShowInfo, QStringLiteral("no command %1 in the device description")
-                                                   .arg(QLatin1String(i.command)));
-            return;
-        }
-        if (*answered)
-            (this->*i.show)();
-        else
-            emit(this->*i.ask)();
-    }
+    ShowOrAskIdentity(ctx_, kShowInfo, [this] { return OnScreen && mobjSSPA ? &mobjSSPA->dev : nullptr; },
+                      {{"GETPARTNO", [this] { emit GetPartNo(); }, [this] { ShowPartNo(); }},
+                       {"GETSERIALNO", [this] { emit GetSerialNo(); }, [this] { ShowSerialNo(); }},
+                       {"GETVERSION", [this] { emit GetFirmwareVersion(); }, [this] { ShowFirmwareVer(); }}});
 }
 
 void frmOduSSPAStatus::mobjSSPA_Update(const QString& cmdName) {

@@ -228,30 +228,10 @@ void frmSSPAStatus::ShowInfo() {
     ShowAlarmCounts();
     ShowStates();
     ShowValues();
-    struct Identity {
-        const char* command;
-        void (frmSSPAStatus::*ask)();
-        void (frmSSPAStatus::*show)();
-    };
-    static constexpr Identity kIdentity[] = {
-        {"GETPARTNO", &frmSSPAStatus::GetPartNo, &frmSSPAStatus::ShowPartNo},
-        {"GETSERIALNO", &frmSSPAStatus::GetSerialNo, &frmSSPAStatus::ShowSerialNo},
-        {"GETVERSION", &frmSSPAStatus::GetFirmwareVersion, &frmSSPAStatus::ShowFirmwareVer},
-    };
-    for (const Identity& i : kIdentity) {
-        // The query's answer (and the operator closing the window) can arrive inside the raise.
-        if (!OnScreen || !mobjSSPA) return;
-        const auto answered = CommandRunOnce(mobjSSPA->dev, i.command);
-        if (!answered) {
-            ReportWindowError(ctx_, kShowInfo, QStringLiteral("no command %1 in the device description")
-                                                   .arg(QLatin1String(i.command)));
-            return;
-        }
-        if (*answered)
-            (this->*i.show)();
-        else
-            emit(this->*i.ask)();
-    }
+    ShowOrAskIdentity(ctx_, kShowInfo, [this] { return OnScreen && mobjSSPA ? &mobjSSPA->dev : nullptr; },
+                      {{"GETPARTNO", [this] { emit GetPartNo(); }, [this] { ShowPartNo(); }},
+                       {"GETSERIALNO", [this] { emit GetSerialNo(); }, [this] { ShowSerialNo(); }},
+                       {"GETVERSION", [this] { emit GetFirmwareVersion(); }, [this] { ShowFirmwareVer(); }}});
 }
 
 void frmSSPAStatus::mobjSSPA_Update(const QString& cmdName) {

@@ -157,4 +157,22 @@ void ReportWindowError(Context* ctx, const char* where, const QString& why) {
                           MsgIcon::None, AppTitle());
 }
 
+void ShowOrAskIdentity(Context* ctx, const char* where, const std::function<const clsAuxDevice*()>& device,
+                       std::initializer_list<IdentityStep> steps) {
+    for (const IdentityStep& step : steps) {
+        const clsAuxDevice* dev = device();
+        if (!dev) return;
+        const auto answered = CommandRunOnce(*dev, step.command);
+        if (!answered) {
+            ReportWindowError(ctx, where, QStringLiteral("no command %1 in the device description")
+                                              .arg(QLatin1String(step.command)));
+            return;
+        }
+        if (*answered)
+            step.show();
+        else
+            step.ask();
+    }
+}
+
 }  // namespace vmc

@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QGroupBox;
@@ -75,6 +77,19 @@ QString AlarmCountText(int count);
 
 // Whether the command has been answered once; empty when the description has no such command.
 std::optional<bool> CommandRunOnce(const clsAuxDevice& dev, const char* name);
+
+// One identity value of a status window: its command, the request, the display.
+struct IdentityStep {
+    const char* command;
+    std::function<void()> ask;
+    std::function<void()> show;
+};
+// Shows each identity value the SSPA has answered once and asks for the others, in order. The
+// answer (and the operator closing the window) can arrive inside a request, so `device` is asked
+// again before each step: null when the window is closed or has no model. A description without
+// one of the commands is reported once and ends it.
+void ShowOrAskIdentity(Context* ctx, const char* where, const std::function<const clsAuxDevice*()>& device,
+                       std::initializer_list<IdentityStep> steps);
 
 // "Error[<where>]: " and the reason, in a box with OK and the program's title; nothing while
 // an exchange is on the line, which no box may hold up.
