@@ -1,6 +1,7 @@
 // Processor time of one status reply, from the dispatcher through the status decoder with every
-// step built so far, on the main window's real panels (offscreen): a KUKWF unit's "AS" reply
-// and the CKWF line's binary status. "cycle_ppm" is that time in millionths of the 2.3-s poll
+// step built so far, on the main window's real panels (offscreen): a KUKWF unit's "AS" reply,
+// the CKWF line's binary status, a VEK1585 unit of a pair and a plain booster on the RCU
+// picture. "cycle_ppm" is that time in millionths of the 2.3-s poll
 // cycle (2000 ms between polls and the 300-ms exchange) in which one such reply arrives.
 #include "app/frmPicture.h"
 #include "comm/frame.h"
@@ -9,7 +10,9 @@
 #include "core/MainState.h"
 #include "core/indicatorpicture.h"
 #include "core/utility.h"
+#include "models/devicetypes.h"
 #include "decode/dispatcher.h"
+#include "panels/BoosterPanel.h"
 #include "panels/MainPanels.h"
 #include "platform/QtPlatform.h"
 
@@ -106,7 +109,55 @@ void CkwfStatusReply(benchmark::State& state) {
     CycleShare(state, ThreadCpuSeconds() - cpu0);
 }
 
+// A VEK1585 unit of a redundant pair, its RCF on: attenuations, paths and the RCU picture.
+void Vek1585PairStatusReply(benchmark::State& state) {
+    Window w;
+    MainState& st = w.st;
+    st.mstrDeviceProtocolType = QStringLiteral("VEK1585");
+    st.F_blnRCUOper_Enabled = true;
+    st.F_strODU_A_Addr = QStringLiteral("001");
+    st.F_strODU_B_Addr = QStringLiteral("002");
+    st.Dest_Address_ID = QStringLiteral("002");
+    const QByteArray sent = FinishFrame(st, "999002AS\r");
+    const QByteArray body = "002999AS" + QByteArray(1, char('0' + 18)) + "000000000503002928";
+    const QByteArray reply = "G" + body + chksummer(body + '\r') + '\r';
+    const double cpu0 = ThreadCpuSeconds();
+    for (auto _ : state) {
+        st.mstrRxMsg = reply;
+        ProcessRecvMsg(w.ctx, sent);
+    }
+    if (w.panels.unit.txtbxUCGain->text() != QStringLiteral("10.3") || st.mnRCUTxPath != 1)
+        state.SkipWithError("the status was not decoded");
+    CycleShare(state, ThreadCpuSeconds() - cpu0);
+}
+
+// A plain booster's "BS" on the RCU picture: its flags, the threshold display, the amplifier,
+// the unit of origin and its label.
+void BoosterStatusReply(benchmark::State& state) {
+    Window w;
+    MainState& st = w.st;
+    st.mstrDeviceProtocolType = QStringLiteral("KUKWF");
+    st.F_blnBoosterWithMC = true;
+    st.menBoosterModel = BoosterPlain;
+    st.mbRCUScreenShown = st.F_blnRCUOper_Enabled = true;
+    st.F_strODU_A_Addr = QStringLiteral("001");
+    st.Dest_Address_ID = QStringLiteral("801");
+    st.mbSSPAProtocolMode = true;
+    const QByteArray sent = FinishFrame(st, "999801BS\r");
+    const QByteArray body = "801999BS" + QByteArray(1, char('0' + 4)) + "2084";
+    const QByteArray reply = "G" + body + chksummer(body + '\r') + '\r';
+    const double cpu0 = ThreadCpuSeconds();
+    for (auto _ : state) {
+        st.mstrRxMsg = reply;
+        ProcessRecvMsg(w.ctx, sent);
+    }
+    if (w.panels.booster.lblRFThrshldAlmStatus->text() != QStringLiteral("Alm")) state.SkipWithError("the status was not decoded");
+    CycleShare(state, ThreadCpuSeconds() - cpu0);
+}
+
 }  // namespace
 
 BENCHMARK(KukwfStatusReply)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CkwfStatusReply)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Vek1585PairStatusReply)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BoosterStatusReply)->Unit(benchmark::kMicrosecond);

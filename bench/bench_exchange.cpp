@@ -152,8 +152,11 @@ void BM_BackToBackExchanges(benchmark::State& state) {
     state.counters["wall_per_exchange_s"] = perExchange;
     state.counters["prescribed_s"] = prescribed;
     state.counters["excess_pct"] = excess;
+    const double cpuPerExchangeMs = 1000.0 * cpu / double(std::max(1L, exchanges));
+    state.counters["cpu_ms_per_exchange"] = cpuPerExchangeMs;
     std::printf("exchanges %ld (failed %ld, dispatched %ld) in %.1f s\n", exchanges, failures, dispatched, wall);
-    std::printf("processor time share of the program: %.3f %% (limit 1 %%)\n", cpuShare);
+    std::printf("processor time share of the program: %.3f %% (limit 1 %%); per exchange %.3f ms (goal 1.5 ms)\n",
+                cpuShare, cpuPerExchangeMs);
     std::printf("wall time per exchange %.4f s; prescribed max(0.3, pacing %.3f + reply delay %.3f) = %.4f s; "
                 "excess %.2f %% (limit 5 %%)\n",
                 perExchange, pacing, replyDelay, prescribed, excess);

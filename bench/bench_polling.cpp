@@ -1,11 +1,14 @@
 // The built program polling a scripted unit over a pty with Auto Polling on, as a child process
 // in a program folder of its own: its processor time must stay under 1 % of the wall time (its
 // waits sleep), and its resident memory at the end within 2 MB of what it was after one minute
-// (after a tenth of the run when that is shorter). VMC_BENCH_SECONDS sets the run's length
-// (default 600); VMC_BIN_DIR the folder of the built program (default ../bin beside this one).
+// (after a tenth of the run when that is shorter). It also gives the processor time per
+// exchange. VMC_BENCH_SECONDS sets the run's length (default 600); VMC_BIN_DIR the folder of the
+// built program (default ../bin beside this one); VMC_BENCH_IDLE=1 runs it with Auto Polling off
+// instead, measured from 15 s after the start (link establishment is over by then).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,8 +43,21 @@ double EnvSeconds(const char* name, double fallback) {
 
 double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-// Processor time (user and system) of a process, seconds.
+// Processor time of a process, seconds: the run time of all its threads in nanoseconds where the
+// kernel keeps it (a clock tick is too coarse for an idle program), else user and system time.
 double ProcessCpuSeconds(qint64 pid) {
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    double ns = 0;
+    bool any = false;
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        std::ifstream t((tasks + QLatin1Char('/') + task + QStringLiteral("/schedstat")).toStdString());
+        double run = 0;
+        if (t >> run) {
+            ns += run;
+            any = true;
+        }
+    }
+    if (any) return ns / 1e9;
     std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
     std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     const size_t close = all.rfind(')');
@@ -138,6 +154,18 @@ void BM_PollingOverPty(benchmark::State& state) {
     cfmakeraw(&t);
     tcsetattr(slave, TCSANOW, &t);
     QFile::link(QString::fromLocal8Bit(name), dir.filePath(QStringLiteral("COM1")));
+    const bool idle = qEnvironmentVariable("VMC_BENCH_IDLE") == QLatin1String("1");
+    if (idle) {  // the settings record of a KUKWF unit at "001" on COM1, Auto Polling off
+        QFile config(dir.filePath(QStringLiteral("config.txt")));
+        if (!config.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("config.txt cannot be written");
+            return;
+        }
+        config.write("\"KUKWF_VEK95.txt\",\"999\",\"001\",1,#FALSE#,\"9600\",999,0,#" +
+                     QDate::currentDate().toString(Qt::ISODate).toLatin1() +
+                     "#,1,\"QTW5718004\",\"0\",#FALSE#,\"KUKWF\",#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,"
+                     "\"QTW354x4xx\",\"QTW8954xxx\",\"None\",-20,30,2000,0,\"None\",#TRUE#\r\n");
+    }
     Unit unit(master);
 
     QProcess program;
@@ -148,7 +176,8 @@ void BM_PollingOverPty(benchmark::State& state) {
     program.setStandardErrorFile(QProcess::nullDevice());
 
     const double markAt = std::min(60.0, seconds / 10);
-    double cpuShare = 0, wholeRunShare = 0, rssMark = 0, rssEnd = 0, polledFor = 0;
+    double cpuShare = 0, wholeRunShare = 0, rssMark = 0, rssEnd = 0, polledFor = 0, cpuPerExchangeMs = 0;
+    long exchanges = 0;
     for (auto _ : state) {
         program.start(dir.filePath(QStringLiteral("veskar-mc")), {});
         if (!program.waitForStarted(10000)) {
@@ -159,8 +188,10 @@ void BM_PollingOverPty(benchmark::State& state) {
         const auto t0 = Clock::now();
         // Start-up and link establishment (the opening request and seven steps) are not part of
         // the steady state; the measure begins with the first pass of the cycle.
-        while (unit.frames() < 8 && Since(t0) < seconds) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        while ((idle ? Since(t0) < 15 : unit.frames() < 8) && Since(t0) < seconds)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         const double cpuBase = ProcessCpuSeconds(pid);
+        const long framesBase = unit.frames();
         const auto tBase = Clock::now();
         while (Since(t0) < seconds && program.state() == QProcess::Running) {
             if (rssMark == 0 && Since(t0) >= markAt) rssMark = ProcessRssMb(pid);
@@ -169,6 +200,8 @@ void BM_PollingOverPty(benchmark::State& state) {
         const double cpuEnd = ProcessCpuSeconds(pid);
         rssEnd = ProcessRssMb(pid);
         polledFor = Since(tBase);
+        exchanges = unit.frames() - framesBase;
+        cpuPerExchangeMs = 1000.0 * (cpuEnd - cpuBase) / double(std::max(1L, exchanges));
         cpuShare = 100.0 * (cpuEnd - cpuBase) / std::max(1e-9, polledFor);
         wholeRunShare = 100.0 * cpuEnd / std::max(1e-9, Since(t0));
         program.terminate();
@@ -180,7 +213,15 @@ void BM_PollingOverPty(benchmark::State& state) {
     state.counters["frames_answered"] = double(unit.frames());
     state.counters["cpu_share_pct"] = cpuShare;
     state.counters["rss_growth_mb"] = rssEnd - rssMark;
+    state.counters["cpu_ms_per_exchange"] = cpuPerExchangeMs;
     std::printf("polled %.1f s, %ld frames answered\n", polledFor, unit.frames());
+    if (idle)
+        std::printf("idle with Auto Polling off: %.5f %% of one processor (goal below 0.02 %%), %.2f ms in %.0f s, "
+                    "%ld exchanges\n",
+                    cpuShare, cpuShare * polledFor * 10, polledFor, exchanges);
+    else
+        std::printf("processor time per exchange while polling: %.2f ms over %ld exchanges (goal 1.5 ms)\n",
+                    cpuPerExchangeMs, exchanges);
     std::printf("processor time share of the program while polling: %.3f %% (limit 1 %%); whole run with start-up: "
                 "%.3f %%\n",
                 cpuShare, wholeRunShare);

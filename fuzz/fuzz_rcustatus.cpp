@@ -70,11 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     st.mnRCUSwitchMode = (a >> 7) & 1;
     const int16_t txBefore = st.mnRCUTxPath, rxBefore = st.mnRCURxPath, modeBefore = st.mnRCUSwitchMode;
 
-    // A platform for each input: its count of event pumps catches a spinning wait in one input,
-    // not the sum of every input's banners.
-    fuzz::StubPlatform platform(36000);
     Context ctx;
-    ctx.platform = &platform;
+    ctx.platform = &screen.platform;
     ctx.st = &st;
     ctx.unit = &screen.unit;
     ctx.comm = &screen.comm;

@@ -14,7 +14,11 @@
 // of A and B OK (bits 3, 4), a plan given as texts (bit 5), the stored colours, the diagram's
 // lines and labels in values no step writes and a transmit-only installation (bit 6), the
 // argument as an index pair of bytes 4 and 5 (bit 7, else given as text); byte 3 the argument's
-// length; then the argument text, then the byte buffer.
+// length; then the argument text, then the byte buffer. A booster reply takes its SSPA objects'
+// members from the first three bytes of the buffer instead (0 where it is shorter); its prompts
+// are answered. The redundancy state stays in range, no option button or threshold box changes
+// with its guard down, the guards end cleared, and a switch-over is asked only for a unit with
+// its alarm set.
 #include "app/frmPicture.h"
 #include "control/downlinkcolour.h"
 #include "core/Context.h"
@@ -25,13 +29,21 @@
 #include "core/widgets/forecolor.h"
 #include "linestub.h"
 #include "offscreenapp.h"
+#include "panels/BoosterPanel.h"
 #include "panels/CommPanel.h"
+#include "panels/PollPanel.h"
+#include "panels/RcuPanel.h"
 #include "panels/UnitScreenPanel.h"
+#include "sspa/clsOduSSPA.h"
+#include "sspa/clsSSPA.h"
 #include "status/statbytes.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <cstdint>
@@ -49,15 +61,63 @@ struct Screen {
         host = std::make_unique<QWidget>();
         BuildUnitScreenPanel(unit, host.get(), platform);
         BuildCommPanel(comm, host.get(), platform);
+        BuildRcuPanel(rcu, host.get());
+        BuildBoosterPanel(booster, host.get());
+        BuildPollPanel(poll, host.get(), platform);
+        unit.cmbSSPAMute->addItems({QStringLiteral("Mute On"), QStringLiteral("Mute Off")});
         pictures = std::make_unique<frmPicture>();
+        made.platform = &platform;
+        indoor = std::make_unique<clsSSPA>(platform);
+        outdoor = std::make_unique<clsOduSSPA>(made);
+        for (QRadioButton* b : {rcu.Opt_AutoMan_Mode_A, rcu.Opt_AutoMan_Mode_M})
+            QObject::connect(b, &QRadioButton::toggled, [this] { unguarded |= guards && !guards->mbRCUModeOptBusy; });
+        for (QRadioButton* b : {rcu.Opt_TxATxB_A, rcu.Opt_TxATxB_B})
+            QObject::connect(b, &QRadioButton::toggled, [this] { unguarded |= guards && !guards->mbRCUTxOptBusy; });
+        QObject::connect(booster.chkRFThrshldEnable, &QCheckBox::toggled,
+                         [this] { unguarded |= guards && !guards->mbSettingRFThrshldChk; });
     }
     std::unique_ptr<QApplication> app;
     fuzz::StubPlatform platform{36000};
     std::unique_ptr<QWidget> host;
     UnitScreenPanel unit;
     CommPanel comm;
+    RcuPanel rcu;
+    BoosterPanel booster;
+    PollPanel poll;
     std::unique_ptr<frmPicture> pictures;
+    Context made;  // the outdoor object keeps it
+    std::unique_ptr<clsSSPA> indoor;
+    std::unique_ptr<clsOduSSPA> outdoor;
+    const MainState* guards = nullptr;  // the state of the reply being decoded
+    bool unguarded = false;
 };
+
+uint8_t At(const QByteArray& b, qsizetype i) { return i < b.size() ? uint8_t(b[i]) : 0; }
+
+// The SSPA objects as their last "GETSTATUS" left them.
+void SetMembers(Screen& screen, const QByteArray& buffer) {
+    const uint8_t x = At(buffer, 0), y = At(buffer, 1), z = At(buffer, 2);
+    clsSSPA& s = *screen.indoor;
+    s.SSPAOnOff = x & 1;
+    s.MuteOnOff = x & 2;
+    s.MajorAlarm = x & 4;
+    s.MinorAlarm = x & 8;
+    s.TempAlarm = x & 16;
+    s.RFOutPowerAlarm = x & 32;
+    s.RdEnabled = x & 64;
+    s.RdSwitchMode = (z & 3) - 1;  // -1 to 2
+    s.RdState = ((z >> 2) & 3) - 1;
+    clsOduSSPA& o = *screen.outdoor;
+    o.SSPAOnOff = y & 1;
+    o.MajorAlarm = y & 2;
+    o.MinorAlarm = y & 4;
+    o.TempEvent.mbAlarm = y & 8;
+    o.RFOutEvent.mbAlarm = y & 16;
+    o.RFOutEvent.mbEnable = y & 32;
+    o.RFCurEvent.mbEnable = y & 64;
+    o.DCCurEvent.mbAlarm = y & 128;
+    o.DCCurEvent.mbEnable = x & 128;
+}
 
 const char* const kFamilies[] = {"KUKWF", "ECKWF", "JUV", "BUC", "GOF", "RUX", "CKWF", "FCKWF",
                                  "None", "VEK1585", "kukwf", ""};
@@ -110,6 +170,7 @@ void OddColours(MainState& st, UnitScreenPanel& u) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;
     static Screen screen;
+    screen.platform.newInput();
     const uint8_t a = data[0], b = data[1], c = data[2];
     const size_t argLength = std::min<size_t>(data[3], size - 4);
     QString arg = QString::fromLatin1(reinterpret_cast<const char*>(data + 4), qsizetype(argLength));
@@ -151,11 +212,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     st.mabRxBytes = buffer;
     if (c & 0x40) OddColours(st, screen.unit);
+    const bool booster = st.mbSSPAProtocolMode;
+    if (booster) {
+        SetMembers(screen, buffer);
+        const uint8_t z = At(buffer, 2);
+        st.mstrBoosterModelExt = z & 16 ? QStringLiteral("SM") : QStringLiteral("S");
+        st.F_blnRCUOper_Enabled = z & 32;
+        st.F_strODU_B_Addr = st.mstrDeviceProtocolType == QLatin1String("CKWF") ? QStringLiteral("B") : QStringLiteral("002");
+    }
+    st.mbActvRCUMon = true;
+    screen.guards = &st;
+    screen.unguarded = false;
 
     Context ctx;
-    // A platform for each input: its count of event pumps catches a spinning wait in one input.
-    fuzz::StubPlatform platform(36000);
-    ctx.platform = &platform;
+    ctx.platform = &screen.platform;
     ctx.st = &st;
     ctx.unit = &screen.unit;
     ctx.comm = &screen.comm;
@@ -163,9 +233,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ctx.showStatus = [&](bool visible) { ShowStatus(screen.comm, visible); };
     ctx.ShowPicture = [&](QLabel* img, IndicatorPicture pic) { KeepPicture(img, pic, screen.pictures->of(pic)); };
     ctx.GetDownlinkAlarmColour = [&] { return GetDownlinkAlarmColour(ctx); };
+    ctx.rcu = &screen.rcu;
+    ctx.booster = &screen.booster;
+    ctx.poll = &screen.poll;
+    ctx.mobjCurSSPA = screen.indoor.get();
+    ctx.mobjCurOduSSPA = screen.outdoor.get();
+    ctx.SetLNB_Alarm = [](bool) {};
+    ctx.ActvRCUMon_RCUSwOvr = [&](bool unitA) {
+        if (!(unitA ? st.mbLNAAlm_A : st.mbLNAAlm_B)) std::abort();
+    };
 
     const StatusStepTable built = StatusSteps();
-    const bool booster = st.mbSSPAProtocolMode;
     bool first = true;
     for (const StatusStepEntry& e : StatusStepEntries()) {
         const StatusStep real = built.*e.entry;
@@ -179,6 +257,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Decode_StatBytes(ctx, arg);
     StatusSteps() = built;
     if (first) std::abort();  // every reply reaches a step
+    screen.guards = nullptr;
+    if (screen.unguarded || st.mbRCUModeOptBusy || st.mbRCUTxOptBusy || st.mbSettingRFThrshldChk) std::abort();
+    if ((st.mnRCUSwitchMode != 0 && st.mnRCUSwitchMode != 1) || (st.mnRCUTxPath != 0 && st.mnRCUTxPath != 1)) std::abort();
+    if (st.mnSwOvrPendingUnit != -1) std::abort();
     const int sspa = st.F_varSSPA_Status.toInt();
     if (sspa != 65280 && sspa != 255 && sspa != 33023) std::abort();
     const QString fan = screen.unit.lblFanStatusLabel->text(), control = screen.unit.lblODU_LocalRemoteLabel->text();

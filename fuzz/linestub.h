@@ -155,6 +155,8 @@ public:
 
     StubPort& port() { return port_; }
     double elapsed() const { return clock_; }
+    // A platform kept across inputs counts each input's pumps on their own.
+    void newInput() { pumps_ = 0; }
     QString folder = QStringLiteral("/nonexistent");  // where the program's files are: none by default
 
 private:

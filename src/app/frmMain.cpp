@@ -98,6 +98,9 @@ frmMain::frmMain(Platform& p, QWidget* parent) : QWidget(parent), p_(p) {
     setWindowTitle(QStringLiteral("Veskar M&C Software"));
     setWindowIcon(mainIcon());
     setFixedSize(TwipsToPixels(9840), TwipsToPixels(11040));
+    // The frame's own colour, filled here: a lamp or a text that changes then repaints from
+    // this window down, not the frame window's title bar and border as well.
+    setAutoFillBackground(true);
     ctx_.platform = &p_;
     ctx_.st = &st_;
     ctx_.line = &line_;

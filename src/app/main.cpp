@@ -6,6 +6,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    vmc::QtPlatform::PrepareEventLoop();
     QApplication app(argc, argv);
     vmc::QtPlatform platform(QCoreApplication::applicationDirPath());
     vmc::modStart start(platform);

@@ -1,4 +1,5 @@
 #include "comm/frmDebug.h"
+#include "core/widgets/framechild.h"
 
 #include "core/Context.h"
 #include "core/MainState.h"
@@ -147,12 +148,7 @@ frmDebug* ShowDebugScreen(Context& ctx) {
         d->Form_Load(client);
     }
     d->OnScreen = true;
-    d->show();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(d->parentWidget())) {
-        sub->show();
-        sub->raise();
-        if (ctx.mdiArea) ctx.mdiArea->setActiveSubWindow(sub);
-    }
+    ShowInFront(d);
     return d;
 }
 

@@ -1,4 +1,5 @@
 #include "comm/frmNMS.h"
+#include "core/widgets/framechild.h"
 
 #include "comm/serialline.h"
 #include "core/Context.h"
@@ -252,12 +253,7 @@ frmNMS* cmdShowNMS_Click(Context& ctx) {
         }
         w->Form_Load();
     }
-    w->show();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-        sub->show();
-        sub->raise();
-        if (ctx.mdiArea) ctx.mdiArea->setActiveSubWindow(sub);
-    }
+    ShowInFront(w);
     return w;
 }
 

@@ -305,7 +305,7 @@ bool CmdTransceiver(Context& ctx, const QByteArray& TxCodes, int16_t MinRxLen, i
 void tmrTxChar_Timer(Context& ctx) {
     MainState& st = *ctx.st;
     if (st.mnTxPacedIndex >= 1 && st.mnTxPacedIndex <= st.mstrTxPaced.size())
-        ctx.platform->serialPort().output(Mid(st.mstrTxPaced, st.mnTxPacedIndex, 1));
+        ctx.platform->serialPort().output(QByteArray(1, st.mstrTxPaced.at(st.mnTxPacedIndex - 1)));
     ++st.mnTxPacedIndex;
     if (st.mnTxPacedIndex > st.mstrTxPaced.size()) {
         st.mbTxPacingBusy = false;

@@ -1,4 +1,5 @@
 #include "config/frmConfigure.h"
+#include "core/widgets/framechild.h"
 
 #include "comm/linequeue.h"
 #include "core/Context.h"
@@ -182,15 +183,7 @@ void frmConfigure::ShowPanel(int16_t panel) {
         frame->show();
     }
     CenterForm(this);
-    show();
-    if (sub_) {
-        sub_->show();
-        sub_->raise();
-        if (ctx_.mdiArea) ctx_.mdiArea->setActiveSubWindow(sub_);
-    } else {
-        raise();
-        activateWindow();
-    }
+    ShowInFront(this);
 }
 
 void frmConfigure::LayoutConfigPanel() {

@@ -56,7 +56,9 @@ void Change_ODU_DownlinkPathColor(Context& ctx, bool levelReport, bool setAlarm)
     if (ctx.ShowPicture && ctx.unit)
         ctx.ShowPicture(ctx.unit->ImgLNB, setAlarm ? IndicatorPicture::picLNBred : IndicatorPicture::picLNBgreen);
     st.F_varLNB_Status = setAlarm ? kRed : kGreen;
-    PaintReceiveLines(ctx, setAlarm ? kRed : kWindowText);
+    // A clear downlink repaints the lines only when it ends an alarm: the block diagram, which
+    // runs before it, draws them red for a down-converter fault, and that must stay.
+    if (setAlarm || !wasGreen) PaintReceiveLines(ctx, setAlarm ? kRed : kWindowText);
     // Stored before the banner's wait, so that whatever runs inside it reads the new colour.
     (AddressedIsUnitA(st) ? st.F_varLNB_A_Status : st.F_varLNB_B_Status) = st.F_varLNB_Status;
     if (setAlarm)

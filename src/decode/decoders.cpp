@@ -7,6 +7,7 @@
 #include "decode/firmreply.h"
 #include "decode/freqreply.h"
 #include "decode/identity.h"
+#include "status/rcfstatus.h"
 #include "status/statbytes.h"
 
 namespace vmc {
@@ -40,6 +41,7 @@ DecoderTable BuiltDecoders() {
     DecoderTable t;
     // Each decoder's entry goes here as it is built.
     t.Decode_StatBytes = Decode_StatBytes;
+    t.Decode_RcfStatBytes = Decode_RcfStatBytes;
     t.Decode_FirmBytes = Decode_FirmBytes;
     t.Decode_BstrRFPower = Decode_BstrRFPower;
     t.DecodeBoosterPowerReply = DecodeBoosterPowerReply;

@@ -34,7 +34,7 @@ void ResetLastLoggedValues(MainState& st) {
     st.msngLastDCAttn_A = st.msngLastDCAttn_B = -1.0f;
     st.msngLastTxFreq_A = st.msngLastTxFreq_B = -1.0f;
     st.mbLastSSPAOn_A = st.mbLastSSPAOn_B = true;
-    st.mbLastTxLevel_A = st.mbLastTxLevel_B = true;
+    st.mbLastTxLevel = st.mbLastTxLevel_A = st.mbLastTxLevel_B = true;
     st.mstrLastFanState_A = st.mstrLastFanState_B = QStringLiteral("Fan OK");
     st.mstrLastLocalRemote_A = st.mstrLastLocalRemote_B = QStringLiteral("Remote");
     st.mnLastUCAlarm_A = st.mnLastUCAlarm_B = -1;

@@ -26,6 +26,8 @@ void BuildCommPanel(CommPanel& c, QWidget* parent, Platform& p) {
     c.txtStatus->hide();
     c.shpDataSend = named(new Shape(parent, Shape::Circle), "shpDataSend");
     c.shpDataReceive = named(new Shape(parent, Shape::Circle), "shpDataReceive");
+    c.shpDataSend->setKeepsBackground(true);  // both change with every exchange
+    c.shpDataReceive->setKeepsBackground(true);
     c.lblODUCommSts = named(new QLabel(QStringLiteral("Unit No Comm"), parent), "lblODUCommSts");
     c.lblODUCommSts->hide();
     c.chkAutoPollingEnable = named(new QCheckBox(QStringLiteral("Auto Polling"), parent), "chkAutoPollingEnable");
@@ -45,7 +47,9 @@ void SetStatusText(CommPanel& c, const QString& text) {
     if (!c.txtStatus) return;
     if (c.txtStatus->toPlainText() == text) return;
     c.txtStatus->setPlainText(text);
-    c.txtStatus->repaint();
+    // The text area only: its frame has not changed, and the window under the frame would be
+    // painted again with it.
+    c.txtStatus->viewport()->repaint();
 }
 
 QString StatusText(const CommPanel& c) { return c.txtStatus ? c.txtStatus->toPlainText() : QString(); }

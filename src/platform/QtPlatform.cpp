@@ -25,9 +25,14 @@ QtPlatform::QtPlatform(QString programFolder)
 
 QtPlatform::~QtPlatform() = default;
 
+void QtPlatform::PrepareEventLoop() {
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+}
+
 double QtPlatform::secondsSinceMidnight() const {
     const qint64 utcMs = QDateTime::currentMSecsSinceEpoch();
-    if (!offsetKnown_ || utcMs - offsetCheckedMs_ >= 1000 || utcMs < offsetCheckedMs_) {
+    // Zones change their offset on the minute only: asked again when the minute turns.
+    if (!offsetKnown_ || utcMs / 60000 != offsetCheckedMs_ / 60000) {
         offsetMs_ = qint64(QDateTime::fromMSecsSinceEpoch(utcMs).offsetFromUtc()) * 1000;
         offsetCheckedMs_ = utcMs;
         offsetKnown_ = true;
@@ -59,10 +64,19 @@ void QtPlatform::waitForEvents(double maxSeconds) {
         processEvents();
         return;
     }
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.start(ms);
+    if (!wake_) {
+        wake_ = std::make_unique<QTimer>();
+        wake_->setSingleShot(true);
+        wake_->setTimerType(Qt::PreciseTimer);
+        clock_.start();
+    }
+    // A running wake-up due no later than this wait's end serves it too: waking early is
+    // harmless, every caller looks at its clock again; sleeping past the end is not.
+    const qint64 at = clock_.elapsed() + ms;
+    if (!wake_->isActive() || wakeAtMs_ > at) {
+        wake_->start(ms);
+        wakeAtMs_ = at;
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 

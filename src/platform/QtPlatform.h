@@ -1,7 +1,11 @@
 #pragma once
 #include "platform/Platform.h"
 
+#include <QElapsedTimer>
+
 #include <memory>
+
+class QTimer;
 
 namespace vmc {
 
@@ -11,6 +15,11 @@ class QtPlatform final : public Platform {
 public:
     explicit QtPlatform(QString programFolder);
     ~QtPlatform() override;
+
+    // Called before the application object exists: the plain Unix event dispatcher, which
+    // costs each wake-up of a paced transmission less than the GLib one (unless the user
+    // chose otherwise with QT_NO_GLIB).
+    static void PrepareEventLoop();
 
     double secondsSinceMidnight() const override;
     QDateTime now() const override;
@@ -40,7 +49,12 @@ private:
     QString folder_;
     std::unique_ptr<QtSerialPort> port_;
     bool ended_ = false;
-    // The local time's offset from UTC, looked up at most once a second: the lookup reads the
+    // One wake-up timer for every wait: a wait whose end is no earlier than the running one's
+    // keeps it, so a paced frame neither builds nor re-arms a timer per character.
+    std::unique_ptr<QTimer> wake_;
+    QElapsedTimer clock_;
+    qint64 wakeAtMs_ = 0;
+    // The local time's offset from UTC, looked up at most once a minute: the lookup reads the
     // zone file, and the transceiver's waits read the clock on every round.
     mutable qint64 offsetCheckedMs_ = 0;
     mutable qint64 offsetMs_ = 0;

@@ -67,6 +67,10 @@ bool QtSerialPort::open() {
         return false;
     }
     port_.clearError();
+    // Asked once here: a device without modem lines refuses every change of them, and Qt
+    // would format an error for each refusal, one per transmission.
+    int lines = 0;
+    modemLines_ = ioctl(static_cast<int>(port_.handle()), TIOCMGET, &lines) == 0;
     setDTR(dtr_);
     setRTS(rts_);
     return true;
@@ -107,13 +111,15 @@ int QtSerialPort::outBufferCount() const {
 
 void QtSerialPort::setDTR(bool on) {
     dtr_ = on;
-    if (port_.isOpen()) port_.setDataTerminalReady(on);
-    port_.clearError();  // ptys and three-wire ports have no modem lines
+    if (!port_.isOpen() || !modemLines_) return;
+    port_.setDataTerminalReady(on);
+    port_.clearError();
 }
 
 void QtSerialPort::setRTS(bool on) {
     rts_ = on;
-    if (port_.isOpen()) port_.setRequestToSend(on);
+    if (!port_.isOpen() || !modemLines_) return;
+    port_.setRequestToSend(on);
     port_.clearError();
 }
 

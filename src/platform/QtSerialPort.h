@@ -49,6 +49,7 @@ private:
     int sThreshold_ = 0;
     bool dtr_ = false;
     bool rts_ = false;
+    bool modemLines_ = false;  // the open device has them (a pty or a three-wire adapter has not)
     InputMode mode_ = InputMode::Text;
     QString error_;
 };

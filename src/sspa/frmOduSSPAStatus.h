@@ -31,7 +31,6 @@ public:
     // The context gives the main window's icon, the frame window to open in and the box for a
     // failure.
     explicit frmOduSSPAStatus(Context& ctx, QWidget* parent = nullptr);
-    ~frmOduSSPAStatus() override;
 
     bool OnScreen = false;  // from the load until the window is closed
 

@@ -1,4 +1,5 @@
 #include "sspa/frmSSPAConfig.h"
+#include "core/widgets/framechild.h"
 
 #include "core/Context.h"
 #include "core/appinfo.h"
@@ -174,15 +175,7 @@ void frmSSPAConfig::Form_Load() {
 
 void frmSSPAConfig::Show() {
     if (!OnScreen) Form_Load();
-    show();
-    if (sub_) {
-        sub_->show();
-        sub_->raise();
-        if (ctx_.mdiArea) ctx_.mdiArea->setActiveSubWindow(sub_);
-    } else {
-        raise();
-        activateWindow();
-    }
+    ShowInFront(this);
 }
 
 void frmSSPAConfig::Form_Unload() {

@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace vmc {
@@ -47,24 +46,12 @@ frmSSPAStatus::frmSSPAStatus(QWidget* parent) : QWidget(parent), frame_(this, kO
 
 frmSSPAStatus::frmSSPAStatus(Context& ctx, QWidget* parent) : frmSSPAStatus(parent) { ctx_ = &ctx; }
 
-frmSSPAStatus::~frmSSPAStatus() {
-    // The frame's child window would stay behind empty.
-    if (QMdiSubWindow* sub = frame_.sub()) {
-        sub->setWidget(nullptr);
-        delete sub;
-    }
-}
-
 void frmSSPAStatus::makeControls() {
-    auto* info = MakeStatusFrame(this, "fraDevInfo", "Device Information", {120, 60, 6000, 900});
-    MakeStatusLabel(info, "lblPartNoCaption", QStringLiteral("Part Number:"), {120, 270, 1260, 225});
-    lblPartNo = MakeStatusLabel(info, "lblPartNo", {}, {1440, 270, 1860, 225});
-    MakeStatusLabel(info, "lblSerialNoCaption", QStringLiteral("Serial Number:"), {120, 570, 1260, 225});
-    lblSerialNo = MakeStatusLabel(info, "lblSerialNo", {}, {1440, 570, 1860, 225});
-    MakeStatusLabel(info, "lblFirmwareCaption", QStringLiteral("Firmware Ver:"), {3420, 270, 1140, 225});
-    lblFirmwareVer = MakeStatusLabel(info, "lblFirmwareVer", {}, {4620, 270, 1260, 225});
-    MakeStatusLabel(info, "lblIDCaption", QStringLiteral("User Set ID:"), {3420, 570, 1140, 225});
-    lblID = MakeStatusLabel(info, "lblID", {}, {4620, 570, 1260, 225});
+    const IdentityLabels identity = MakeDeviceInfoFrame(this);
+    lblPartNo = identity.partNo;
+    lblSerialNo = identity.serialNo;
+    lblFirmwareVer = identity.firmwareVer;
+    lblID = identity.id;
 
     // The two RF-current rows lie below the frame's visible part.
     auto* major = MakeStatusFrame(this, "fraMajorAlarm", "Major Alarm", {120, 1020, 3720, 1320});
@@ -241,30 +228,10 @@ void frmSSPAStatus::ShowInfo() {
     ShowAlarmCounts();
     ShowStates();
     ShowValues();
-    struct Identity {
-        const char* command;
-        void (frmSSPAStatus::*ask)();
-        void (frmSSPAStatus::*show)();
-    };
-    static constexpr Identity kIdentity[] = {
-        {"GETPARTNO", &frmSSPAStatus::GetPartNo, &frmSSPAStatus::ShowPartNo},
-        {"GETSERIALNO", &frmSSPAStatus::GetSerialNo, &frmSSPAStatus::ShowSerialNo},
-        {"GETVERSION", &frmSSPAStatus::GetFirmwareVersion, &frmSSPAStatus::ShowFirmwareVer},
-    };
-    for (const Identity& i : kIdentity) {
-        // The query's answer (and the operator closing the window) can arrive inside the raise.
-        if (!OnScreen || !mobjSSPA) return;
-        const auto answered = CommandRunOnce(mobjSSPA->dev, i.command);
-        if (!answered) {
-            ReportWindowError(ctx_, kShowInfo, QStringLiteral("no command %1 in the device description")
-                                                   .arg(QLatin1String(i.command)));
-            return;
-        }
-        if (*answered)
-            (this->*i.show)();
-        else
-            emit(this->*i.ask)();
-    }
+    ShowOrAskIdentity(ctx_, kShowInfo, [this] { return OnScreen && mobjSSPA ? &mobjSSPA->dev : nullptr; },
+                      {{"GETPARTNO", [this] { emit GetPartNo(); }, [this] { ShowPartNo(); }},
+                       {"GETSERIALNO", [this] { emit GetSerialNo(); }, [this] { ShowSerialNo(); }},
+                       {"GETVERSION", [this] { emit GetFirmwareVersion(); }, [this] { ShowFirmwareVer(); }}});
 }
 
 void frmSSPAStatus::mobjSSPA_Update(const QString& cmdName) {

@@ -30,7 +30,6 @@ public:
     // The context gives the main window's icon, the frame window to open in and the box for a
     // failure.
     explicit frmSSPAStatus(Context& ctx, QWidget* parent = nullptr);
-    ~frmSSPAStatus() override;
 
     bool OnScreen = false;  // from the load until the window is closed
 

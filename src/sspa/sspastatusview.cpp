@@ -39,6 +39,13 @@ SspaWindowFrame::SspaWindowFrame(QWidget* window, int outerWidth, int outerHeigh
     window->setFixedSize(TwipsToPixels(outerWidth - kBorderWidth), TwipsToPixels(outerHeight - kBorderHeight));
 }
 
+SspaWindowFrame::~SspaWindowFrame() {
+    if (QMdiSubWindow* sub = sub_) {
+        sub->setWidget(nullptr);
+        delete sub;
+    }
+}
+
 void SspaWindowFrame::load(Context* ctx) {
     if (ctx && ctx->mainForm) window_->setWindowIcon(ctx->mainForm->windowIcon());
     if (!sub_ && !window_->parentWidget()) {
@@ -67,6 +74,20 @@ QGroupBox* MakeStatusFrame(QWidget* parent, const char* name, const char* captio
     auto* g = Make<QGroupBox>(parent, name, QString::fromLatin1(caption), r);
     SetWeight(g, true);
     return g;
+}
+
+IdentityLabels MakeDeviceInfoFrame(QWidget* parent) {
+    auto* info = MakeStatusFrame(parent, "fraDevInfo", "Device Information", {120, 60, 6000, 900});
+    IdentityLabels l{};
+    MakeStatusLabel(info, "lblPartNoCaption", QStringLiteral("Part Number:"), {120, 270, 1260, 225});
+    l.partNo = MakeStatusLabel(info, "lblPartNo", {}, {1440, 270, 1860, 225});
+    MakeStatusLabel(info, "lblSerialNoCaption", QStringLiteral("Serial Number:"), {120, 570, 1260, 225});
+    l.serialNo = MakeStatusLabel(info, "lblSerialNo", {}, {1440, 570, 1860, 225});
+    MakeStatusLabel(info, "lblFirmwareCaption", QStringLiteral("Firmware Ver:"), {3420, 270, 1140, 225});
+    l.firmwareVer = MakeStatusLabel(info, "lblFirmwareVer", {}, {4620, 270, 1260, 225});
+    MakeStatusLabel(info, "lblIDCaption", QStringLiteral("User Set ID:"), {3420, 570, 1140, 225});
+    l.id = MakeStatusLabel(info, "lblID", {}, {4620, 570, 1260, 225});
+    return l;
 }
 
 QLabel* MakeStatusLabel(QWidget* parent, const char* name, const QString& caption, const TwipRect& r, bool bold,
@@ -134,6 +155,24 @@ void ReportWindowError(Context* ctx, const char* where, const QString& why) {
     if (!ctx || !ctx->platform || (ctx->lineInUse && ctx->lineInUse())) return;
     ctx->platform->msgBox(QStringLiteral("Error[%1]: ").arg(QLatin1String(where)) + why, MsgButtons::OK,
                           MsgIcon::None, AppTitle());
+}
+
+void ShowOrAskIdentity(Context* ctx, const char* where, const std::function<const clsAuxDevice*()>& device,
+                       std::initializer_list<IdentityStep> steps) {
+    for (const IdentityStep& step : steps) {
+        const clsAuxDevice* dev = device();
+        if (!dev) return;
+        const auto answered = CommandRunOnce(*dev, step.command);
+        if (!answered) {
+            ReportWindowError(ctx, where, QStringLiteral("no command %1 in the device description")
+                                              .arg(QLatin1String(step.command)));
+            return;
+        }
+        if (*answered)
+            step.show();
+        else
+            step.ask();
+    }
 }
 
 }  // namespace vmc

@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QGroupBox;
@@ -27,6 +29,10 @@ class Shape;
 class SspaWindowFrame {
 public:
     SspaWindowFrame(QWidget* window, int outerWidth, int outerHeight);
+    // The frame's child window would stay behind empty.
+    ~SspaWindowFrame();
+    SspaWindowFrame(const SspaWindowFrame&) = delete;
+    SspaWindowFrame& operator=(const SspaWindowFrame&) = delete;
     // Form_Load's part: the main window's icon, the frame child, centred.
     void load(Context* ctx);
     // Showing or hiding the window shows or hides its frame child with it.
@@ -47,6 +53,15 @@ QLabel* MakeStatusLabel(QWidget* parent, const char* name, const QString& captio
                         bool bold = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 Shape* MakeLamp(QWidget* parent, const char* name, const TwipRect& r);
 
+// The "Device Information" frame both status windows open with.
+struct IdentityLabels {
+    QLabel* partNo;
+    QLabel* serialNo;
+    QLabel* firmwareVer;
+    QLabel* id;
+};
+IdentityLabels MakeDeviceInfoFrame(QWidget* parent);
+
 // Green without the alarm; red for a major alarm, yellow for a minor one.
 void SetLed(Shape* lamp, bool alarm, bool major);
 // "ON" in green or "OFF" in red (yellow when off is no alarm), on black.
@@ -62,6 +77,19 @@ QString AlarmCountText(int count);
 
 // Whether the command has been answered once; empty when the description has no such command.
 std::optional<bool> CommandRunOnce(const clsAuxDevice& dev, const char* name);
+
+// One identity value of a status window: its command, the request, the display.
+struct IdentityStep {
+    const char* command;
+    std::function<void()> ask;
+    std::function<void()> show;
+};
+// Shows each identity value the SSPA has answered once and asks for the others, in order. The
+// answer (and the operator closing the window) can arrive inside a request, so `device` is asked
+// again before each step: null when the window is closed or has no model. A description without
+// one of the commands is reported once and ends it.
+void ShowOrAskIdentity(Context* ctx, const char* where, const std::function<const clsAuxDevice*()>& device,
+                       std::initializer_list<IdentityStep> steps);
 
 // "Error[<where>]: " and the reason, in a box with OK and the program's title; nothing while
 // an exchange is on the line, which no box may hold up.

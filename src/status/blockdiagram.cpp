@@ -4,6 +4,7 @@
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/colors.h"
+#include "core/variant.h"
 #include "core/widgets/Shape.h"
 #include "core/widgets/forecolor.h"
 #include "panels/UnitScreenPanel.h"
@@ -28,6 +29,14 @@ void Back(std::initializer_list<QLabel*> labels, int32_t colour) {
 
 int32_t Border(const Line* l) { return l ? l->BorderColor() : kBlack; }
 
+bool TxLevelAlarmHeld(const MainState& st) {
+    if (!st.mbRCUScreenShown) return !st.mbLastTxLevel;
+    const QString dest = VarText(st.Dest_Address_ID);
+    if (dest == st.F_strODU_A_Addr) return !st.mbLastTxLevel_A;
+    if (dest == st.F_strODU_B_Addr) return !st.mbLastTxLevel_B;
+    return false;
+}
+
 void ShowTransmitChain(UnitScreenPanel& u, const MainState& st) {
     const auto labels = {u.lblUpConvLabeL, u.lblUCDCTemp, u.lblUCDCTempLabel};
     if (BackColor(u.labUC) != kGreen) {
@@ -45,7 +54,9 @@ void ShowTransmitChain(UnitScreenPanel& u, const MainState& st) {
             Paint({u.Txline4, u.Txline10, u.Txline11}, kRed);
         }
     } else if (drawn != kWindowText) {
-        Paint({u.Txline2, u.Txline4, u.Txline10, u.Txline11}, kWindowText);
+        Paint({u.Txline4, u.Txline10, u.Txline11}, kWindowText);
+        // A transmit-level alarm that holds keeps its orange when the chain comes back.
+        Paint({u.Txline2}, TxLevelAlarmHeld(st) ? kOrange : kWindowText);
     }
     Back(labels, kGreen);
 }

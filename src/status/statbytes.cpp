@@ -134,6 +134,12 @@ StatusStepTable BuiltStatusSteps() {
     t.ShowConverterAlarms = ShowConverterAlarms;
     t.ShowSynthesizerStatus = ShowSynthesizerStatus;
     t.ShowBlockDiagramLines = ShowBlockDiagramLines;
+    t.ShowIndoorSSPAStatus = ShowIndoorSSPAStatus;
+    t.ShowOduSSPAStatus = ShowOduSSPAStatus;
+    t.ShowBoosterStatus = ShowBoosterStatus;
+    t.FindReplyUnit = FindReplyUnit;
+    t.UpdateDownlinkAlarm = UpdateDownlinkAlarm;
+    t.ShowUnitLabelColor = ShowUnitLabelColor;
     return t;
 }
 

@@ -81,6 +81,7 @@ struct StatusRecord {
     int16_t intFanNotFitted = 0;  // CKWF
     int16_t intFanOK = 0;
     int16_t intLocalCtrl = 0;
+    bool replyOfUnitA = true;  // FindReplyUnit's answer: Unit A unless the RCU screen says B
 };
 
 using StatusStep = std::function<void(Context& ctx, StatusRecord& r)>;
@@ -143,6 +144,16 @@ void ShowSynthesizerStatus(Context& ctx, StatusRecord& r);  // synthdisplay.cpp
 void ShowTxLevelAlarm(Context& ctx, StatusRecord& r);       // txlevel.cpp
 void ShowConverterAlarms(Context& ctx, StatusRecord& r);    // txlevel.cpp
 void ShowBlockDiagramLines(Context& ctx, StatusRecord& r);  // blockdiagram.cpp
+void ShowIndoorSSPAStatus(Context& ctx, StatusRecord& r);   // indoorsspa.cpp
+void ShowOduSSPAStatus(Context& ctx, StatusRecord& r);      // boosterstatus.cpp
+void ShowBoosterStatus(Context& ctx, StatusRecord& r);      // boosterstatus.cpp
+void FindReplyUnit(Context& ctx, StatusRecord& r);          // replyunit.cpp
+void UpdateDownlinkAlarm(Context& ctx, StatusRecord& r);    // replyunit.cpp
+void ShowUnitLabelColor(Context& ctx, StatusRecord& r);     // replyunit.cpp
+
+// The booster's RF threshold alarm and whether its monitoring is enabled, on the booster panel
+// (boosterstatus.cpp); the outdoor SSPA and the plain booster both show it.
+void ShowBoosterRFThreshold(Context& ctx, bool alarm, bool enabled);
 
 // The steps' shared rules: on the RCU screen a reply is Unit A's when Dest_Address_ID is Unit
 // A's address, any other is Unit B's; a unit's status line carries the unit log label.

@@ -43,10 +43,6 @@ void ShowConverter(Context& ctx, StatusRecord& r, const ConverterBlock& b, bool 
     SetBackColor(label, ok ? kGreen : kRed);
 }
 
-int32_t Txline2Colour(const Context& ctx) {
-    return ctx.unit && ctx.unit->Txline2 ? ctx.unit->Txline2->BorderColor() : 0;
-}
-
 void SetTxline2(Context& ctx, int32_t colour) {
     if (ctx.unit && ctx.unit->Txline2) ctx.unit->Txline2->setBorderColor(colour);
 }
@@ -69,12 +65,15 @@ void ShowTxLevelAlarm(Context& ctx, StatusRecord& r) {
     if (rcu && dest == st.F_strODU_A_Addr) last = &st.mbLastTxLevel_A;
     else if (rcu && dest == st.F_strODU_B_Addr) last = &st.mbLastTxLevel_B;
 
+    // The single-unit screen keeps its own memory: the diagram redraws Txline2 with the chain,
+    // so its orange cannot tell whether the alarm was already logged.
     if (r.blnTxLevelAlarm == 0) {
         if (!rcu) {
-            if (Txline2Colour(ctx) == kOrange) {
+            if (!st.mbLastTxLevel) {
                 LogUnitStatus(ctx, r, QStringLiteral(" :  Tx Level Alarm Cleared"));
                 FlashStatus(ctx, QStringLiteral("Tx Level OK"));
             }
+            st.mbLastTxLevel = true;
         } else if (last) {
             if (!*last) LogUnitStatus(ctx, r, QStringLiteral(" :  Tx Level Alarm Cleared"));
             *last = true;
@@ -90,8 +89,9 @@ void ShowTxLevelAlarm(Context& ctx, StatusRecord& r) {
     const bool attnZero = attn && *attn == 0;
     if (!rcu) {
         // An onset is logged, repeats are not, whatever the attenuation.
-        if (Txline2Colour(ctx) == kWindowText)
+        if (st.mbLastTxLevel)
             LogUnitStatus(ctx, r, attnZero ? QStringLiteral(" :  Tx Level Alarm") : QStringLiteral(" :  ") + W);
+        st.mbLastTxLevel = false;
         FlashStatus(ctx, W);
     } else if (last) {
         if (*last) LogUnitStatus(ctx, r, QStringLiteral(" :  ") + W);

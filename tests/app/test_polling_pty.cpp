@@ -125,9 +125,10 @@ TEST(ProgramOverPty, EstablishesTheLinkByItselfAndPolls) {
         SCOPED_TRACE(testing::Message() << "transmission " << i);
         EXPECT_EQ(got[i].text, '\r' + Checked(QByteArray("999000") + cycle[i - 1]));
         // Real timers: 200 ms after each 0.3-s exchange while linking, 2000 ms afterwards; the
-        // first query comes 0.5 s after the opening request has left.
+        // first query comes 0.5 s after the opening request has left. The unit's status reports
+        // a downlink alarm, whose banner holds the status box up for a second.
         const double gap = (got[i].atUs - got[i - 1].atUs) / 1000.0;
-        const double want = i == 1 ? 566 : i <= 7 ? 500 : 2300;
+        const double want = i == 1 ? 566 : i == 6 ? 1500 : i <= 7 ? 500 : 2300;
         // Timers never fire early; a loaded machine (sanitizers, CI) may fire them late.
         EXPECT_GE(gap, want - 40);
         EXPECT_LE(gap, want + 400);

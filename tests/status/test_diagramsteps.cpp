@@ -22,6 +22,7 @@ constexpr int32_t R = kRed, W = kWindowText, O = kOrange;
 const char kHealthy[] = "00000000007C803228";
 const char kTxLow[] = "00000020007C803228";
 const char kUCSynAlarm[] = "02000000007C803228";
+const char kUCSynTxLow[] = "02000020007C803228";
 const char kUCSynAlarmOff[] = "02000000007C003228";
 const char kOff[] = "00000000007C003228";
 const char kOffTxLow[] = "00000020007C003228";
@@ -40,10 +41,8 @@ struct Sequence {
     const char* name;
     const char* type;
     std::vector<Reply> replies;
-    // The lines with "Tx ", "UC " or "DC " in them; not checked where the chain's redraw takes
-    // the orange away before the level's clearing could be logged.
+    // The lines with "Tx ", "UC " or "DC " in them.
     std::vector<const char*> txLines;
-    bool checkLines = true;
 };
 
 void PrintTo(const Sequence& c, std::ostream* os) { *os << c.name; }
@@ -55,8 +54,14 @@ const Sequence kSequences[] = {
     {"TheOrangeLineHoldsWhileTheChainDoes", "KUKWF",
      {{kTxLow, O, W, W, W}, {kTxLow, O, W, W, W}, {kHealthy, W, W, W, W}},
      {"KUKWF-ID: 001 :  Warning! Tx Output Power Low", "KUKWF-ID: 001 :  Tx Level Alarm Cleared"}},
+    // The chain's redraw takes the orange away; the alarm is still cleared once.
     {"AmplifierOffDuringATransmitLevelAlarm", "KUKWF",
-     {{kTxLow, O, W, W, W}, {kOffTxLow, W, R, W, W}, {kHealthy, W, W, W, W}}, {}, false},
+     {{kTxLow, O, W, W, W}, {kOffTxLow, W, R, W, W}, {kHealthy, W, W, W, W}},
+     {"KUKWF-ID: 001 :  Warning! Tx Output Power Low", "KUKWF-ID: 001 :  Tx Level Alarm Cleared"}},
+    // A synthesizer alarm that comes and goes under a level alarm: logged once, orange again.
+    {"SynthesizerAlarmUnderATransmitLevelAlarm", "KUKWF",
+     {{kTxLow, O, W, W, W}, {kUCSynTxLow, R, R, W, W}, {kTxLow, O, W, W, W}, {kTxLow, O, W, W, W}},
+     {"KUKWF-ID: 001 :  Warning! Tx Output Power Low"}},
     {"UpConverterAlarmOverTheOrangeLine", "KUKWF",
      {{kTxLow, O, W, W, W}, {kUCAlarm, R, R, W, W}, {kHealthy, W, W, W, W}},
      {"KUKWF-ID: 001 :  Warning! Tx Output Power Low", "KUKWF-ID: 001 :  Tx Level Alarm Cleared",
@@ -86,7 +91,6 @@ TEST_P(DiagramSteps, RepliesInTurn) {
             EXPECT_EQ(BackColor(l), ucLabels) << "reply " << i + 1;
         EXPECT_EQ(BackColor(unit.lblDnConvLabel), BackColor(unit.labDC)) << "reply " << i + 1;
     }
-    if (!c.checkLines) return;
     QStringList expected, got;
     for (const char* l : c.txLines) expected << Upd(l);
     for (const QString& l : newLines())

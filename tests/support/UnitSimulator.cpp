@@ -481,7 +481,7 @@ QByteArray UnitSimulator::framedReply(const QByteArray& from, const QByteArray& 
 }
 
 QByteArray UnitSimulator::unitData(const QByteArray& code, const QByteArray& request) const {
-    if (const auto it = unitData_.find({request.mid(4, 3), code}); it != unitData_.end()) return it->second;
+    if (const auto own = unitData_.find({request.mid(4, 3), code}); own != unitData_.end()) return own->second;
     if (const QByteArray* set = dataFor(Device::Unit, code == "RD" ? request.mid(7, 7) : code)) return *set;
     if (const QByteArray* set = dataFor(Device::Unit, code)) return *set;
     const int n = dataLength(kUnitLengths, std::size(kUnitLengths), o_.family, code);

@@ -89,7 +89,7 @@ public:
     // the payload text the reply carries, exactly as given; the CKWF status ("S", Device::Unit)
     // its seven status bytes; the RCU ("H", Device::Rcu) its whole reply.
     void setData(Device d, const QByteArray& code, const QByteArray& data);
-    // A unit's reply data for one unit of a pair (by its address), before setData's.
+    // A unit's reply data by its own address (a pair's Unit A or Unit B), before setData's.
     void setUnitData(const QByteArray& address, const QByteArray& code, const QByteArray& data) {
         unitData_[{address, code}] = data;
     }
@@ -205,11 +205,11 @@ private:
     RcuState rcu_;
     bool rcuSilent_ = false;
     std::set<QByteArray> silentUnits_;
-    std::map<std::pair<QByteArray, QByteArray>, QByteArray> unitData_;
     int rcuTakesFrom_ = 1;
     int rcuTries_ = 0;
     bool rcuInTry_ = false;  // the transmission being read has carried an RCU token already
     std::map<std::pair<Device, QByteArray>, QByteArray> data_;
+    std::map<std::pair<QByteArray, QByteArray>, QByteArray> unitData_;
     std::deque<Fault> queued_;
     std::optional<Fault> forever_;
     std::vector<Fault> randomKinds_;

@@ -2,6 +2,7 @@
 
 #include "core/colors.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -13,24 +14,100 @@ Shape::Shape(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind), fill_(k
 void Shape::setFillColor(int32_t c) {
     if (c == fill_) return;
     fill_ = c;
-    update();
+    changed();
 }
 
 void Shape::setBorderColor(int32_t c) {
     if (c == border_) return;
     border_ = c;
+    changed();
+}
+
+void Shape::changed() {
+    if (keepsBackground_ && under_.isNull()) keepBackground();
     update();
+}
+
+void Shape::setKeepsBackground(bool on) {
+    if (on == keepsBackground_) return;
+    keepsBackground_ = on;
+    dropBackground();
+}
+
+void Shape::keepBackground() {
+    QWidget* p = parentWidget();
+    if (!p || !isVisible() || transparent_) return;
+    const qreal dpr = devicePixelRatioF();
+    QPixmap under(size() * dpr);
+    under.setDevicePixelRatio(dpr);
+    under.fill(Qt::transparent);
+    capturing_ = true;  // the parent and its other children, without this shape
+    p->render(&under, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    capturing_ = false;
+    under_ = under;
+    if (watchedParent_ != p) {
+        if (watchedParent_) watchedParent_->removeEventFilter(this);
+        p->installEventFilter(this);
+        watchedParent_ = p;
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
+void Shape::dropBackground() {
+    if (under_.isNull() && !testAttribute(Qt::WA_OpaquePaintEvent)) return;
+    under_ = QPixmap();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    update();
+}
+
+void Shape::changeEvent(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::EnabledChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::ParentChange: dropBackground(); break;
+    default: break;
+    }
+    QWidget::changeEvent(e);
+}
+
+void Shape::moveEvent(QMoveEvent* e) {
+    dropBackground();
+    QWidget::moveEvent(e);
+}
+
+void Shape::resizeEvent(QResizeEvent* e) {
+    dropBackground();
+    QWidget::resizeEvent(e);
+}
+
+bool Shape::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == watchedParent_) {
+        switch (e->type()) {
+        case QEvent::Resize:
+        case QEvent::Hide:
+        case QEvent::EnabledChange:
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::FontChange: dropBackground(); break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void Shape::setBackTransparent(bool on) {
     if (on == transparent_) return;
     transparent_ = on;
     setAttribute(Qt::WA_TransparentForMouseEvents, on);
+    dropBackground();
     update();
 }
 
 void Shape::paintEvent(QPaintEvent*) {
+    if (capturing_) return;
     QPainter g(this);
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) g.drawPixmap(0, 0, under_);
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(ToQColor(border_));
     if (transparent_)

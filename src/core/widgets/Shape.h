@@ -1,6 +1,8 @@
 #pragma once
 // A filled indicator shape (lamp, LED, block) whose fill colour is a legacy colour integer.
 
+#include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -21,15 +23,32 @@ public:
     bool BackTransparent() const { return transparent_; }
     void setBackTransparent(bool on);
     Kind kind() const { return kind_; }
+    // A lamp that changes with every exchange keeps a copy of what lies under it from its
+    // first change on and paints that itself: a change then repaints the lamp alone, not the
+    // frame and the window under it. The copy is taken again when the lamp or its parent moves,
+    // changes size, state, palette or style.
+    void setKeepsBackground(bool on);
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void changed();
+    void keepBackground();
+    void dropBackground();
+
     Kind kind_;
     int32_t fill_;
     int32_t border_;
     bool transparent_ = false;
+    bool keepsBackground_ = false;
+    bool capturing_ = false;
+    QPixmap under_;
+    QPointer<QWidget> watchedParent_;
 };
 
 // A straight line from (x1, y1) to (x2, y2) in its parent's coordinates.
