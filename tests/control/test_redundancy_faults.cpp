@@ -107,7 +107,7 @@ TEST_F(RedundancyUnderFaults, UnitAGoingSilentSwitchesOnceAndStays) {
 
 // Unit A reports a downlink alarm in every status reply: one switch-over, which the RCU takes;
 // the alarm reports after it find the receive path on Unit B and start nothing more.
-TEST_F(RedundancyUnderFaults, DISABLED_UnitADownlinkAlarmSwitchesOnceAndStays) {
+TEST_F(RedundancyUnderFaults, UnitADownlinkAlarmSwitchesOnceAndStays) {
     const double at = nowS();
     sim->setUnitData("001", "AS", kLnaAlarm);
     runReadingUnitAsStatus(120);
@@ -140,7 +140,7 @@ TEST_F(RedundancyUnderFaults, DISABLED_UnitADownlinkAlarmSwitchesOnceAndStays) {
 }
 
 // Unit A in alarm while the RCU reports Unit B's receive path failed: nowhere better to go.
-TEST_F(RedundancyUnderFaults, DISABLED_UnitAInAlarmWithUnitBsPathFailedSwitchesNothing) {
+TEST_F(RedundancyUnderFaults, UnitAInAlarmWithUnitBsPathFailedSwitchesNothing) {
     sim->rcu().rxB_OK = false;
     sim->setUnitData("001", "AS", kLnaAlarm);
     runReadingUnitAsStatus(120);
