@@ -20,21 +20,13 @@ QLabel* info(const Context& ctx, QLabel* ConfigurePanel::*member) { return ctx.c
 
 QChar byteChar(uint8_t b) { return QChar(char16_t(b)); }
 
-// The blanks around a text go; other characters stay.
-QString trimBlanks(const QString& s) {
-    qsizetype from = 0, to = s.size();
-    while (from < to && s[from] == QLatin1Char(' ')) ++from;
-    while (to > from && s[to - 1] == QLatin1Char(' ')) --to;
-    return s.mid(from, to - from);
-}
-
 // "MN", "SN" and the memory reads: 14 characters, two hex digits each; a pair that is missing
 // or no hex adds nothing.
 QString fourteenCharacters(const QString& payload) {
     QString out;
     for (int i = 0; i < 14; ++i)
         if (const auto b = HexByteAt(payload, 2 * i + 1)) out += byteChar(*b);
-    return trimBlanks(out);
+    return TrimBlanks(out);
 }
 
 // "MS": `count` bytes from byte `first` on, decoded two at a time; a pair with a byte that does
@@ -108,7 +100,7 @@ void modelSerial(Context& ctx, const QString& payload, const ModelReconfig& reco
         if (const auto b5 = HexByteAt(payload, 9); modelCharacter(b5)) bucModel += byteChar(*b5);
         if (const auto b6 = HexByteAt(payload, 11); modelCharacter(b6)) bucModel += QLatin1Char('-') + byteChar(*b6);
         st.F_strConfig_DeviceModel_Type = bucModel;
-        if (trimBlanks(old).isEmpty()) old = QStringLiteral("Prev Model Num Not Avail.");
+        if (TrimBlanks(old).isEmpty()) old = QStringLiteral("Prev Model Num Not Avail.");
         if (reconfig)
             reconfig(ctx, bucModel, old);
         else

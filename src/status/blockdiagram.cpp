@@ -4,7 +4,6 @@
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/colors.h"
-#include "core/variant.h"
 #include "core/widgets/Shape.h"
 #include "core/widgets/forecolor.h"
 #include "panels/UnitScreenPanel.h"
@@ -29,15 +28,8 @@ void Back(std::initializer_list<QLabel*> labels, int32_t colour) {
 
 int32_t Border(const Line* l) { return l ? l->BorderColor() : kBlack; }
 
-bool TxLevelAlarmHeld(const MainState& st) {
-    if (!st.mbRCUScreenShown) return !st.mbLastTxLevel;
-    const QString dest = VarText(st.Dest_Address_ID);
-    if (dest == st.F_strODU_A_Addr) return !st.mbLastTxLevel_A;
-    if (dest == st.F_strODU_B_Addr) return !st.mbLastTxLevel_B;
-    return false;
-}
 
-void ShowTransmitChain(UnitScreenPanel& u, const MainState& st) {
+void ShowTransmitChain(UnitScreenPanel& u, MainState& st) {
     const auto labels = {u.lblUpConvLabeL, u.lblUCDCTemp, u.lblUCDCTempLabel};
     if (BackColor(u.labUC) != kGreen) {
         Paint({u.Txline2, u.Txline4, u.Txline10, u.Txline11}, kRed);
@@ -56,7 +48,8 @@ void ShowTransmitChain(UnitScreenPanel& u, const MainState& st) {
     } else if (drawn != kWindowText) {
         Paint({u.Txline4, u.Txline10, u.Txline11}, kWindowText);
         // A transmit-level alarm that holds keeps its orange when the chain comes back.
-        Paint({u.Txline2}, TxLevelAlarmHeld(st) ? kOrange : kWindowText);
+        const bool* levelOk = TxLevelMemory(st);
+        Paint({u.Txline2}, levelOk && !*levelOk ? kOrange : kWindowText);
     }
     Back(labels, kGreen);
 }
@@ -87,7 +80,7 @@ void ShowReceiveChain(UnitScreenPanel& u, const MainState& st) {
 
 void ShowBlockDiagramLines(Context& ctx, StatusRecord&) {
     if (!ctx.unit) return;
-    const MainState& st = *ctx.st;
+    MainState& st = *ctx.st;
     ShowTransmitChain(*ctx.unit, st);
     if (!st.mbSSPAProtocolMode) ShowReceiveChain(*ctx.unit, st);
 }

@@ -154,6 +154,14 @@ void LogUnitStatus(Context& ctx, const StatusRecord& r, const QString& suffix) {
     Log1(ctx, StatusLine(ctx, StatusVerb::Update, r.unitLogLabel, suffix));
 }
 
+bool* TxLevelMemory(MainState& st) {
+    if (!st.mbRCUScreenShown) return &st.mbLastTxLevel;
+    const QString dest = VarText(st.Dest_Address_ID);
+    if (dest == st.F_strODU_A_Addr) return &st.mbLastTxLevel_A;
+    if (dest == st.F_strODU_B_Addr) return &st.mbLastTxLevel_B;
+    return nullptr;
+}
+
 int32_t StatusColour(const QVariant& v) {
     const auto n = VarNumber(v);
     const auto asLong = n ? CLng(*n) : std::nullopt;

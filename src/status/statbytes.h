@@ -39,6 +39,7 @@
 namespace vmc {
 
 struct Context;
+struct MainState;
 
 // Bits 0 to 7 of one byte, element i = bit i; element 8 is always 0.
 using StatusBits = std::vector<int16_t>;
@@ -162,6 +163,10 @@ void LogUnitStatus(Context& ctx, const StatusRecord& r, const QString& suffix);
 // A stored status colour as a 32-bit integer; nothing, a text that is no number or a value past
 // 32 bits reads as 0, which matches no colour.
 int32_t StatusColour(const QVariant& v);
+// Where the transmit level's last state is kept for the unit shown (true: last OK): the
+// single-unit screen's own, or on the RCU screen the addressed unit's; null for an address
+// that is neither unit's.
+bool* TxLevelMemory(MainState& st);
 
 // Helpers of the family steps: field N (1-based, two hex digits), 0 when it cannot be read;
 // a value split into bits; a field in quarter dB as text, divided in double precision.

@@ -6,7 +6,6 @@
 #include "core/colors.h"
 #include "core/delay.h"
 #include "core/text.h"
-#include "core/variant.h"
 #include "core/widgets/Shape.h"
 #include "core/widgets/forecolor.h"
 #include "panels/UnitScreenPanel.h"
@@ -60,10 +59,7 @@ void ShowTxLevelAlarm(Context& ctx, StatusRecord& r) {
     MainState& st = *ctx.st;
     if (StatusColour(st.F_varSSPA_Status) != kGreen) return;
     const bool rcu = st.mbRCUScreenShown;
-    const QString dest = VarText(st.Dest_Address_ID);
-    bool* last = nullptr;  // RCU screen: true while the unit's level was last OK
-    if (rcu && dest == st.F_strODU_A_Addr) last = &st.mbLastTxLevel_A;
-    else if (rcu && dest == st.F_strODU_B_Addr) last = &st.mbLastTxLevel_B;
+    bool* last = rcu ? TxLevelMemory(st) : nullptr;  // RCU screen: true while the unit's level was last OK
 
     // The single-unit screen keeps its own memory: the diagram redraws Txline2 with the chain,
     // so its orange cannot tell whether the alarm was already logged.
