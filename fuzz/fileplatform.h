@@ -52,6 +52,7 @@ public:
         return MsgResult::OK;
     }
     QString inputBox(const QString&, const QString&, const QString& d) override { return d; }
+    bool notice(const QString&, MsgIcon, const QString&) override { return true; }
     void beep() override {}
     ViewerResult openTextFile(const QString&) override { return ViewerResult::NoViewer; }
     void sendKeys(const QString&) override {}

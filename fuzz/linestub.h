@@ -146,6 +146,7 @@ public:
     SerialPort& serialPort() override { return port_; }
     MsgResult msgBox(const QString&, MsgButtons, MsgIcon, const QString&) override { return MsgResult::OK; }
     QString inputBox(const QString&, const QString&, const QString& d) override { return d; }
+    bool notice(const QString&, MsgIcon, const QString&) override { return true; }
     void beep() override {}
     ViewerResult openTextFile(const QString&) override { return ViewerResult::NoViewer; }
     void sendKeys(const QString&) override {}

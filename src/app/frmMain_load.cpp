@@ -9,6 +9,8 @@
 #include "comm/scheduler.h"
 #include "core/eventlog.h"
 #include "core/settingsfile.h"
+#include "core/appinfo.h"
+#include "core/unattended.h"
 #include "core/variant.h"
 #include "layout/geometry.h"
 #include "layout/screenaccess.h"
@@ -46,6 +48,9 @@ void frmMain::Form_Load() {
     // with the object holding what it could read rather than stopping half-way.
     for (int i = 0; i < 2; ++i) {
         mobjSSPAUnit[i] = std::make_unique<clsSSPA>(p_);
+        mobjSSPAUnit[i]->tellOperator = [this](const QString& text) {
+            TellOperator(ctx_, text, MsgIcon::None, AppTitle());
+        };
         ctx_.mobjSSPAUnit[i] = mobjSSPAUnit[i].get();
     }
     for (int i = 0; i < 2; ++i) {

@@ -5,6 +5,7 @@
 #include "comm/transceiver.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "core/access.h"
 #include "core/eventlog.h"
 #include "core/variant.h"
 #include "models/devicetypes.h"
@@ -143,8 +144,7 @@ bool Send(Context& ctx, int16_t code, int16_t sub) {
         return false;  // "None", "RCU_Status": nothing to build
 
     if (b.addressRefused) {
-        ctx.platform->msgBox(QStringLiteral("Please Login and select a new Unit ID."), MsgButtons::OK, MsgIcon::None,
-                             QStringLiteral("New Unit ID Required"));
+        TellNewUnitIdRequired(ctx);
         return false;
     }
     if (!b.cmd || b.text.isEmpty()) {

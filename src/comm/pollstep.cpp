@@ -8,8 +8,10 @@
 #include "comm/transceiver.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "core/access.h"
 #include "core/delay.h"
 #include "core/text.h"
+#include "core/unattended.h"
 #include "core/variant.h"
 #include "models/devicetypes.h"
 #include "panels/CommPanel.h"
@@ -134,8 +136,8 @@ bool RunExchange(Context& ctx) {
                        UnitQuery(st, branch, st.mnPollIndex, FreqRefText(ctx), letter)) {
             q = *unitQuery;
         } else {
-            p.msgBox(QStringLiteral("Please Login and select a new Unit Type."), MsgButtons::OK, MsgIcon::None,
-                     QStringLiteral("New Unit Type Required"));
+            TellOperator(ctx, QStringLiteral("Please Login and select a new Unit Type."), MsgIcon::None,
+                         QStringLiteral("New Unit Type Required"));
             SetAutoPollingBox(ctx, false);
             allowed = false;
             addressValid = true;  // one message is enough
@@ -156,8 +158,7 @@ bool RunExchange(Context& ctx) {
     else if (booster) SetStatus(ctx, status);
 
     if (!addressValid && allowed) {
-        p.msgBox(QStringLiteral("Please Login and select a new Unit ID."), MsgButtons::OK, MsgIcon::None,
-                 QStringLiteral("New Unit ID Required"));
+        TellNewUnitIdRequired(ctx);
         SetAutoPollingBox(ctx, false);
         allowed = false;
     }

@@ -6,6 +6,7 @@
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/delay.h"
+#include "core/unattended.h"
 #include "core/variant.h"
 #include "models/devicetypes.h"
 #include "panels/CommPanel.h"
@@ -270,7 +271,13 @@ void tmrStatusPollTimer_Timer(Context& ctx) {
 
 void OnPollTimerTick(Context& ctx) {
     if (!ctx.st || ctx.st->F_blnTempDisregardTimer) return;
-    OnLine(ctx, [&ctx] { tmrStatusPollTimer_Timer(ctx); }, kPollTick);
+    OnLine(
+        ctx,
+        [&ctx] {
+            UnattendedScope unattended(ctx);
+            tmrStatusPollTimer_Timer(ctx);
+        },
+        kPollTick);
 }
 
 void PollStep(Context& ctx) {

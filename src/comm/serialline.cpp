@@ -4,6 +4,7 @@
 #include "core/MainState.h"
 #include "core/colors.h"
 #include "core/text.h"
+#include "core/unattended.h"
 #include "core/widgets/Shape.h"
 #include "panels/CommPanel.h"
 
@@ -16,7 +17,7 @@ namespace {
 constexpr int kBufferRestart = 50;  // both receive buffers restart beyond this many characters
 
 void ComError(Context& ctx, const QString& text) {
-    ctx.platform->msgBox(text, MsgButtons::OK, MsgIcon::None, QStringLiteral("Error"));
+    TellOperator(ctx, text, MsgIcon::None, QStringLiteral("Error"));
 }
 
 void UntickAutoPolling(Context& ctx) {

@@ -5,6 +5,7 @@
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/text.h"
+#include "core/unattended.h"
 #include "core/variant.h"
 #include "models/devicetypes.h"
 #include "panels/UnitScreenPanel.h"
@@ -111,6 +112,7 @@ void StartStopSSPADelayOn(Context& ctx, bool start, int16_t minutes) {
 }
 
 void tmrSSPADelayTxOnTimer_Timer(Context& ctx) {
+    UnattendedScope unattended(ctx);
     if (!ctx.st) return;
     MainState& st = *ctx.st;
     if (Timer* t = DelayTimer(ctx)) t->setEnabled(false);

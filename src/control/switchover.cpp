@@ -10,6 +10,7 @@
 #include "core/delay.h"
 #include "core/eventlog.h"
 #include "core/text.h"
+#include "core/unattended.h"
 #include "models/devicetypes.h"
 #include "panels/RcuPanel.h"
 #include "platform/Platform.h"
@@ -107,6 +108,7 @@ void ActvRCUMon_RCUSwOvr(Context& ctx, bool alarmOfUnitA) {
     if (!ctx.st || !ctx.platform) return;
     MainState& st = *ctx.st;
     if (st.mbActvRCUMonBusy) return;
+    UnattendedScope unattended(ctx);  // never an operator's action, even when a Refresh led to it
     st.mbActvRCUMonBusy = true;
     try {
         if (const std::optional<SwitchOverPlan> plan = PlanSwitchOver(st, alarmOfUnitA)) SwitchOver(ctx, *plan);

@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/appinfo.h"
+#include "core/unattended.h"
 #include "platform/Platform.h"
 
 namespace vmc {
@@ -25,6 +26,11 @@ bool RequireAccess(Context& ctx, AccessLevel level, Refusal refusal) {
         ctx.st->F_blnTempDisregardTimer = false;
     }
     return false;
+}
+
+void TellNewUnitIdRequired(Context& ctx) {
+    TellOperator(ctx, QStringLiteral("Please Login and select a new Unit ID."), MsgIcon::None,
+                 QStringLiteral("New Unit ID Required"));
 }
 
 }  // namespace vmc

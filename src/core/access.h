@@ -26,4 +26,8 @@ bool HasAccess(const Context& ctx, AccessLevel level);
 // HasAccess, and on a refusal with Refusal::Tell the box "Please Login first.".
 bool RequireAccess(Context& ctx, AccessLevel level, Refusal refusal = Refusal::Silent);
 
+// "Please Login and select a new Unit ID." titled "New Unit ID Required": the unit's address is
+// unusable. Unattended, it goes to the status box and the log (core/unattended.h).
+void TellNewUnitIdRequired(Context& ctx);
+
 }  // namespace vmc

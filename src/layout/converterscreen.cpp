@@ -3,6 +3,7 @@
 #include "control/sspadelay.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "core/access.h"
 #include "core/variant.h"
 #include "core/widgets/Designer.h"
 #include "core/widgets/forecolor.h"

@@ -5,6 +5,7 @@
 #include "control/sspadelay.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "core/access.h"
 #include "core/appinfo.h"
 #include "core/colors.h"
 #include "core/text.h"

@@ -23,12 +23,6 @@ bool AddressHasThreeCharacters(const MainState& st) {
     return VarText(st.Dest_Address_ID).trimmed().size() == 3;
 }
 
-void TellNewUnitIdRequired(Context& ctx) {
-    if (ctx.platform)
-        ctx.platform->msgBox(QStringLiteral("Please Login and select a new Unit ID."), MsgButtons::OK, MsgIcon::None,
-                             QStringLiteral("New Unit ID Required"));
-}
-
 void ResetLastLoggedValues(MainState& st) {
     st.msngLastUCAttn_A = st.msngLastUCAttn_B = -1.0f;
     st.msngLastDCAttn_A = st.msngLastDCAttn_B = -1.0f;

@@ -24,8 +24,6 @@ inline void SetVisible(std::initializer_list<QWidget*> controls, bool visible) {
 
 // The unit's address must be three characters long, blanks aside.
 bool AddressHasThreeCharacters(const MainState& st);
-// "Please Login and select a new Unit ID." titled "New Unit ID Required".
-void TellNewUnitIdRequired(Context& ctx);
 
 // The last-logged values of both units back to the values that make the next reply log all.
 void ResetLastLoggedValues(MainState& st);

@@ -3,7 +3,7 @@
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/delay.h"
-#include "core/eventlog.h"
+#include "core/unattended.h"
 #include "models/busystatus.h"
 #include "models/devicetypes.h"
 #include "models/driverrecords.h"
@@ -67,17 +67,10 @@ bool bandIsInvalid(const MainState& st, int b) {
 }
 
 void rxBandBox(Context& ctx, int b, const char* ending) {
-    if (!ctx.platform) return;
     const QString text = QStringLiteral("One of the RxFreq spec of FreqBand ") + QString::number(b) +
                          QStringLiteral(" is invalid.\r\n") + QLatin1String(ending);
-    // Reached from a reply decoder the build runs unattended: the text goes to the status box
-    // and the log instead of a box that would hold the line.
-    if (ctx.lineInUse && ctx.lineInUse()) {
-        if (ctx.setStatusText) ctx.setStatusText(text);
-        Log1(ctx, QStringLiteral(" Error at Gen RxFreqs: ") + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
-        return;
-    }
-    ctx.platform->msgBox(text, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error at Gen RxFreqs"));
+    // A reply decoder may reach this, with nobody to answer a box.
+    TellOperator(ctx, text, MsgIcon::Critical, QStringLiteral("Error at Gen RxFreqs"));
 }
 
 void attnList(Context& ctx, BusyStatus& busy, QComboBox* list, const QString& what, const QVariant& start,

@@ -106,6 +106,9 @@ public:
     // Prompts
     virtual MsgResult msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) = 0;
     virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    // A message that waits for nobody: shown and left open while the caller goes on. False when
+    // the same text and title are still on screen, so nothing new was shown.
+    virtual bool notice(const QString& text, MsgIcon icon, const QString& title) = 0;
 
     // Shell
     virtual void beep() = 0;

@@ -23,7 +23,9 @@ namespace vmc {
 QtPlatform::QtPlatform(QString programFolder)
     : folder_(std::move(programFolder)), port_(std::make_unique<QtSerialPort>(folder_)) {}
 
-QtPlatform::~QtPlatform() = default;
+QtPlatform::~QtPlatform() {
+    for (auto& [key, box] : notices_) delete box.data();  // those without a parent window
+}
 
 void QtPlatform::PrepareEventLoop() {
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
@@ -129,6 +131,17 @@ MsgResult QtPlatform::msgBox(const QString& text, MsgButtons buttons, MsgIcon ic
     for (const auto& c : choices)
         if (c.button == answer) return c.result;
     return hasCancel ? MsgResult::Cancel : choices.back().result;
+}
+
+bool QtPlatform::notice(const QString& text, MsgIcon icon, const QString& title) {
+    const QString key = title + QLatin1Char('\n') + text;
+    if (const auto it = notices_.find(key); it != notices_.end() && it->second) return false;
+    auto* box = new QMessageBox(toIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    notices_[key] = box;
+    box->show();
+    return true;
 }
 
 QString QtPlatform::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {

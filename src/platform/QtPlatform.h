@@ -2,7 +2,10 @@
 #include "platform/Platform.h"
 
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
 
+#include <map>
 #include <memory>
 
 class QTimer;
@@ -35,6 +38,7 @@ public:
 
     MsgResult msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    bool notice(const QString& text, MsgIcon icon, const QString& title) override;
 
     void beep() override;
     bool hasTextViewer() const override;
@@ -48,6 +52,7 @@ public:
 private:
     QString folder_;
     std::unique_ptr<QtSerialPort> port_;
+    std::map<QString, QPointer<QMessageBox>> notices_;  // by title and text, while on screen
     bool ended_ = false;
     // One wake-up timer for every wait: a wait whose end is no earlier than the running one's
     // keeps it, so a paced frame neither builds nor re-arms a timer per character.

@@ -168,8 +168,11 @@ QString clsSSPA::FormatSigned(uint8_t flag, float value) {
 
 QString clsSSPA::BuildRDMCmdMsg(const QString& mode) {
     if (!statusRead_) {
-        p_.msgBox(QStringLiteral("Please read status first, operation aborted!"), MsgButtons::OK, MsgIcon::None,
-                  AppTitle());
+        const QString text = QStringLiteral("Please read status first, operation aborted!");
+        if (tellOperator)
+            tellOperator(text);
+        else
+            p_.msgBox(text, MsgButtons::OK, MsgIcon::None, AppTitle());
         return {};
     }
     static const std::pair<const char*, const char*> kCodes[] = {{"ENABLE", "0001"}, {"DISABLE", "0000"},

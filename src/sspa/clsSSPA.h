@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace vmc {
@@ -22,6 +23,10 @@ class clsSSPA : public QObject {
     Q_OBJECT
 public:
     explicit clsSSPA(Platform& p);
+
+    // Where the model's own messages go: the program routes them past the box when nobody is at
+    // the screen (the automatic switch-over builds its messages). Unset: an OK box.
+    std::function<void(const QString& text)> tellOperator;
 
     clsAuxDevice dev;  // from DEVIDUSSPA.CFG
     bool Exist = false;

@@ -6,6 +6,7 @@
 #include "core/appinfo.h"
 #include "core/colors.h"
 #include "core/text.h"
+#include "core/unattended.h"
 #include "core/variant.h"
 #include "core/widgets/Shape.h"
 #include "core/widgets/forecolor.h"
@@ -56,11 +57,8 @@ PairUnit UnitByThirdChar(const Context& ctx) {
 void ShowRCFWarning(Context& ctx, bool unitA) {
     Timer* timer = PollTimer(ctx);
     if (timer) timer->setEnabled(false);
-    if (ctx.platform) {
-        const QString text = unitA ? QStringLiteral("Warning! Unit A RCF not Enabled!")
-                                   : QStringLiteral("Warning! Unit B RCF not Enabled!");
-        ctx.platform->msgBox(text, MsgButtons::OK, MsgIcon::None, AppTitle());
-    }
+    TellOperator(ctx, unitA ? QStringLiteral("Warning! Unit A RCF not Enabled!") : QStringLiteral("Warning! Unit B RCF not Enabled!"),
+                 MsgIcon::None, AppTitle());
     if (timer) timer->setEnabled(ctx.st->F_blnStatusPoll_Auto);
 }
 

@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "app/modStart.h"
 #include "core/indicatorpicture.h"
+#include "core/unattended.h"
 #include "core/variant.h"
 #include "panels/UnitScreenPanel.h"
 #include "sspa/clsOduSSPA.h"
@@ -142,6 +143,13 @@ TEST_F(Load, TheFrameBuilderReachesTheSSPAModelsOfBothUnits) {
     EXPECT_EQ(ctx.sspaBuildRDMCmdMsg(0, QStringLiteral("AUTO")), QString());
     ASSERT_EQ(p.prompts.size(), 1u);
     EXPECT_EQ(p.prompts[0].text, QStringLiteral("Please read status first, operation aborted!"));
+    {
+        UnattendedScope unattended(ctx);  // as the automatic switch-over builds it
+        EXPECT_EQ(ctx.sspaBuildRDMCmdMsg(0, QStringLiteral("AUTO")), QString());
+    }
+    EXPECT_EQ(p.prompts.size(), 1u);
+    ASSERT_EQ(p.notices.size(), 1u);
+    EXPECT_EQ(p.notices[0].text, QStringLiteral("Please read status first, operation aborted!"));
     // Set payloads come from the model of the unit that replied last; none before that.
     ASSERT_TRUE(ctx.sspaCurSetData);
     EXPECT_FALSE(ctx.sspaCurSetData().has_value());

@@ -67,7 +67,7 @@ protected:
     modStart s{p};
 };
 
-TEST_F(PairLine, AVek1585UnitWithItsRcfOffWarnsOnEachStatusReplyAndNothingIsPolledMeanwhile) {
+TEST_F(PairLine, AVek1585UnitWithItsRcfOffWarnsWithoutHoldingUpThePoll) {
     start(SettingsRecord({{13, "#TRUE#"}, {14, "\"VEK1585\""}, {22, "\"VEK154xxxxx\""}}),
           {.family = QStringLiteral("VEK1585"), .address = "001", .rcu = true, .unitB = "002"});
     // RCF off, manual, not carrying the transmit path; both paths OK.
@@ -77,29 +77,23 @@ TEST_F(PairLine, AVek1585UnitWithItsRcfOffWarnsOnEachStatusReplyAndNothingIsPoll
     ASSERT_TRUE(st().mbRCUScreenShown);
     Activate_ODU_Screen(ctx(), 0);  // Unit A's screen, as its label on the RCU picture opens it
     p.prompts.clear();
+    p.notices.clear();
+    p.closeNotices();
 
-    // While a box is open: the status requests so far, and whether anything went out meanwhile.
-    std::vector<int> statusAtBox;
-    int requestsWhileOpen = 0;
-    p.whileBoxOpen = [&] {
-        statusAtBox.push_back(statusRequestsTo("001"));
-        const size_t before = sim->requests().size();
-        EXPECT_FALSE(s.main()->panels().poll.tmrStatusPollTimer->enabled());
-        p.advance(6);  // the operator reads it for a while
-        requestsWhileOpen += int(sim->requests().size() - before);
-    };
+    // Nobody is at the screen: the warning is a notice, shown once while it stays open, and the
+    // poll goes on under it.
     const int base = statusRequestsTo("001");
     run(30);
-
-    ASSERT_GE(statusAtBox.size(), 3u);
-    for (size_t i = 0; i < statusAtBox.size(); ++i) EXPECT_EQ(statusAtBox[i], base + int(i) + 1) << "box " << i;
-    for (const PromptRecord& r : p.prompts) {
-        EXPECT_EQ(r.text, QStringLiteral("Warning! Unit A RCF not Enabled!"));
-        EXPECT_EQ(r.buttons, MsgButtons::OK);
-    }
-    EXPECT_EQ(requestsWhileOpen, 0);
+    EXPECT_TRUE(p.prompts.empty());
+    ASSERT_EQ(p.notices.size(), 1u);
+    EXPECT_EQ(p.notices[0].text, QStringLiteral("Warning! Unit A RCF not Enabled!"));
+    EXPECT_GE(statusRequestsTo("001"), base + 3);
     EXPECT_TRUE(s.main()->panels().poll.tmrStatusPollTimer->enabled() || st().mbTransmitInProgress);
     EXPECT_EQ(s.main()->panels().unit.txtbxUCGain->text(), QStringLiteral("10.0"));
+    // Once closed, the next status reply shows it again.
+    p.closeNotices();
+    run(10);
+    EXPECT_EQ(p.notices.size(), 2u);
 }
 
 TEST_F(PairLine, AKukwfPairWhoseUnitBHasItsAmplifierOffShowsUnitBOrange) {

@@ -1,11 +1,13 @@
 // The poll step and the scheduler's passes outside link establishment, on the line.
 #include "comm/pollstep.h"
+#include "comm/scheduler.h"
 #include "pollrig.h"
 
 #include "core/colors.h"
 #include "core/widgets/Shape.h"
 #include "panels/UnitScreenPanel.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +81,36 @@ TEST_F(PollStepTest, AnAddressThatIsNoUnitsIsRefusedAndStopsAutoPolling) {
         EXPECT_TRUE(line().empty());
         EXPECT_EQ(st.mnPollIndex, 1);  // nothing advanced
     }
+}
+
+TEST_F(PollStepTest, ATimerTickThatMeetsABadAddressOrTypeWaitsOnNoBox) {
+    // Nobody may be at the screen when the timer ticks: the message is a notice and a log line.
+    st.mstrLogFilePath = p.programFile(QStringLiteral("Logfile.txt"));
+    struct Case {
+        const char* address;
+        const char* type;
+        const char* text;
+    } cases[] = {{"01", "KUKWF", "Please Login and select a new Unit ID."},
+                 {"001", "XYZ", "Please Login and select a new Unit Type."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        autoPolling(true);
+        st.Dest_Address_ID = QString::fromLatin1(c.address);
+        st.mstrDeviceProtocolType = QString::fromLatin1(c.type);
+        p.notices.clear();
+        p.closeNotices();
+        OnPollTimerTick(ctx);
+        EXPECT_TRUE(p.prompts.empty());
+        ASSERT_EQ(p.notices.size(), 1u);
+        EXPECT_EQ(p.notices[0].text, QString::fromLatin1(c.text));
+        EXPECT_FALSE(st.F_blnStatusPoll_Auto);
+        EXPECT_TRUE(line().empty());
+    }
+    QFile log(st.mstrLogFilePath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    EXPECT_TRUE(logged.contains(" New Unit ID Required: Please Login and select a new Unit ID."));
+    EXPECT_TRUE(logged.contains(" New Unit Type Required: Please Login and select a new Unit Type."));
 }
 
 TEST_F(PollStepTest, AFamilyOutsideTheTableAsksForANewUnitType) {

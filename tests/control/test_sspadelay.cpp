@@ -74,6 +74,20 @@ TEST_F(Delay, LabelCountsDownAndTheLastTickSwitchesOn) {
     }
 }
 
+TEST_F(Delay, ASlotWhoseAddressIsRefusedAtItsTickWaitsOnNoBox) {
+    // The tick comes with nobody at the screen: the refusal is a notice, and the poll goes on.
+    start(ControlSettings({}), {.family = QStringLiteral("KUKWF"), .address = "001"});
+    startFor("01", 1);
+    p.prompts.clear();
+    run(70);
+    EXPECT_TRUE(p.prompts.empty());
+    ASSERT_EQ(p.notices.size(), 1u);
+    EXPECT_EQ(p.notices[0].text, QStringLiteral("Please Login and select a new Unit ID."));
+    EXPECT_FALSE(codesSent().contains("SO"));
+    EXPECT_FALSE(st().F_blnSSPA_DelayOn_CountDown_InProgress);
+    EXPECT_EQ(VarText(st().Dest_Address_ID), QStringLiteral("001"));
+}
+
 struct SwitchOnCase {
     const char* name;
     QByteArray type, model, booster, address;

@@ -297,7 +297,7 @@ TEST_F(SetPointFixture, AnInvalidBandFallsBackToBandOnesFileValues) {
 
 TEST_F(SetPointFixture, AnInvalidBandMetInsideAnExchangeWaitsOnNoBox) {
     // A reply decoder rebuilds the list while its exchange holds the line: nobody may be there
-    // to answer a box, so the text goes to the status box and the log.
+    // to answer a box, so the text is a notice that holds nothing up, and a log line.
     load("KUKWF", "QTW8954xxx");
     p.prompts.clear();
     ctx.lineInUse = [] { return true; };
@@ -306,8 +306,9 @@ TEST_F(SetPointFixture, AnInvalidBandMetInsideAnExchangeWaitsOnNoBox) {
     st.F_varRx_Step_Size[3] = 0;
     Generate_RxFreqs(ctx);
     EXPECT_TRUE(p.prompts.empty());
-    EXPECT_TRUE(statusTexts.contains(QStringLiteral("One of the RxFreq spec of FreqBand 3 is invalid.\r\n"
-                                                    "The default option 1 spec will be used.")));
+    ASSERT_EQ(p.notices.size(), 1u);
+    EXPECT_EQ(p.notices[0].text, QStringLiteral("One of the RxFreq spec of FreqBand 3 is invalid.\r\n"
+                                                "The default option 1 spec will be used."));
     QFile log(st.mstrLogFilePath);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("Error at Gen RxFreqs: One of the RxFreq spec of FreqBand 3 is invalid. "));

@@ -161,6 +161,12 @@ MsgResult SimPlatform::msgBox(const QString& text, MsgButtons buttons, MsgIcon i
     return MsgResult::OK;
 }
 
+bool SimPlatform::notice(const QString& text, MsgIcon icon, const QString& title) {
+    if (!openNotices_.insert(title + QLatin1Char('\n') + text).second) return false;
+    notices.push_back({PromptRecord::Box, text, title, MsgButtons::OK, icon, {}});
+    return true;
+}
+
 QString SimPlatform::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     QString answer = defaultText;
     if (!inputAnswers.empty()) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace vmc::test {
@@ -61,6 +62,10 @@ public:
     // input box the default text.
     MsgResult msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    // Notices are recorded and stay "on screen" until closeNotices().
+    bool notice(const QString& text, MsgIcon icon, const QString& title) override;
+    void closeNotices() { openNotices_.clear(); }
+    std::vector<PromptRecord> notices;
     std::deque<MsgResult> boxAnswers;
     std::deque<QString> inputAnswers;
     std::vector<PromptRecord> prompts;
@@ -97,6 +102,7 @@ private:
     int pumps_ = 0;
     bool ended_ = false;
     std::unique_ptr<SimSerialPort> port_;
+    std::set<QString> openNotices_;
 };
 
 }  // namespace vmc::test
