@@ -18,7 +18,9 @@
 # KUKWF unit with a booster under M&C), "ckwf" (a CKWF unit at "A"), "rcu" (a KUKWF pair
 # behind an RCU). Every reading the unit reports is steady but for one state that comes and
 # goes every SOAK_TOGGLE_SECONDS (60): so after the start-up the log may hold no status line but
-# that state's changes, each once; any other is a value of a spoiled reply that got through.
+# that state's changes, each once, and the first reading of a held value that the cycle reaches
+# only after failures, once and with the value sent; any other is a value of a spoiled reply
+# that got through.
 #
 #   SOAK_LINE=booster bench/soak.sh   # and ckwf, rcu: they may run side by side
 set -euo pipefail
@@ -58,17 +60,24 @@ esac
 # unit status is polled there, so no status line may appear at all).
 kukwf_ok=00000000007C803228
 logged=1
+# The first reading of the held attenuation reply (DA=281430446E): the module and SSPA
+# temperatures it gives. The cycle reaches that step only after some failures, so the first
+# reading may come after the start-up: each may be logged once, with exactly these values.
+steady=()
 case "$kind" in
   unit)
     simopts+=(--data DA=281430446E --toggle "AS=$kukwf_ok,00200000007C803228:$toggle_s")
-    alarm_pattern="Tx Level Alarm\|Tx Output Power" ;;
+    alarm_pattern="Tx Level Alarm\|Tx Output Power"
+    steady=("L-Band Module Temperature = -2 'C" "SSPA Temperature = 35 'C") ;;
   booster)
     simopts+=(--data DA=281430446E --data BD=0064963380FF80336699CC
               --toggle "AS=$kukwf_ok,00000000007C803628:$toggle_s")
-    alarm_pattern="Upconverter Attenuation Level" ;;
+    alarm_pattern="Upconverter Attenuation Level"
+    steady=("L-Band Module Temperature = -2 'C") ;;  # the booster's reading is the SSPA's
   rcu)
     simopts+=(--data DA=281430446E --toggle "H=485F302148484848,485D302148484848:$toggle_s")
-    alarm_pattern="RCU" logged=0 ;;
+    alarm_pattern="RCU" logged=0
+    steady=("L-Band Module Temperature = -2 'C" "SSPA Temperature = 35 'C") ;;
   ckwf)
     simopts+=(--toggle "S=7E2D0602080400,7E2D0600080400:$toggle_s")
     alarm_pattern="Fan Alarm\|Fan OK" ;;
@@ -177,7 +186,13 @@ tail -n +"$(( log_start + 1 ))" "$dir/Logfile.txt" | tr -d '\r' | grep ' Status 
   >"$dir/status.lines" || true
 status_lines=$(wc -l <"$dir/status.lines")
 alarm_lines=$(grep -c -i "$alarm_pattern" "$dir/status.lines" || true)
-other_lines=$(( status_lines - alarm_lines ))
+steady_lines=0
+for line in "${steady[@]}"; do
+  n=$(grep -c -F -- " :  $line" "$dir/status.lines" || true)
+  (( n <= 1 )) || fail "the steady reading \"$line\" was logged $n times"
+  steady_lines=$(( steady_lines + n ))
+done
+other_lines=$(( status_lines - alarm_lines - steady_lines ))
 toggles=$(( $(stat_of toggles) - toggles0 ))
 (( other_lines == 0 )) || fail "$other_lines status lines hold values the simulator did not send"
 # The last change may come too late to be polled.
@@ -201,8 +216,8 @@ for k in silent late checksum code address noise truncated burst vanish; do prin
 printf '\n  recoveries           %s runs of faults, %s of %s faults recovered, %s outstanding at the end\n' \
   "$(stat_of recoveries)" "$recovered" "$faults_total" "$outstanding"
 printf '  longest recovery     %s s\n' "$(stat_of longest_recovery)"
-printf '  status lines         %s after the start-up: %s of the alarm that came and went %s times, %s others\n' \
-  "$status_lines" "$alarm_lines" "$toggles" "$other_lines"
+printf '  status lines         %s after the start-up: %s of the alarm that came and went %s times, %s first readings of the held data, %s others\n' \
+  "$status_lines" "$alarm_lines" "$toggles" "$steady_lines" "$other_lines"
 printf '  pty renewals         %s (vanished device)\n' "$(stat_of renewals)"
 printf '  processor time       %s s at the start, %s s at the end: %s s over %d s of polling (%s%%)\n' "$cpu0" "$cpu1" \
   "$(awk -v a="$cpu0" -v b="$cpu1" 'BEGIN { printf "%.2f", b - a }')" "$wall" \
