@@ -40,8 +40,7 @@ struct Context {
     // The senders waiting for the line (comm/linequeue.h): whatever may start an exchange goes
     // through OnLine with this. Null: senders run at once.
     LineQueue* line = nullptr;
-    // True while work is on the line: code reached from there (a decoder, a poll step) runs
-    // unattended and must not wait on a dialog (core/unattended.h). Unset reads as false.
+    // True while work is on the line. Unset reads as false.
     std::function<bool()> lineInUse;
     // Depth of the unattended paths running now (core/unattended.h).
     int unattendedDepth = 0;

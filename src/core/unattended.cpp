@@ -8,7 +8,7 @@ namespace vmc {
 UnattendedScope::UnattendedScope(Context& ctx) : ctx_(ctx) { ++ctx_.unattendedDepth; }
 UnattendedScope::~UnattendedScope() { --ctx_.unattendedDepth; }
 
-bool Unattended(const Context& ctx) { return ctx.unattendedDepth > 0 || (ctx.lineInUse && ctx.lineInUse()); }
+bool Unattended(const Context& ctx) { return ctx.unattendedDepth > 0; }
 
 void TellOperator(Context& ctx, const QString& text, MsgIcon icon, const QString& title) {
     if (!ctx.platform) return;

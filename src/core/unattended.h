@@ -23,7 +23,8 @@ private:
     Context& ctx_;
 };
 
-// Inside an UnattendedScope, or while an exchange is on the line.
+// Inside an UnattendedScope. An operator's click that goes through the line queue is attended:
+// whoever clicked is there to answer.
 bool Unattended(const Context& ctx);
 
 // An OK box for the operator. Unattended: a notice and a log line (stamp, " ", title, ": ", the

@@ -69,7 +69,7 @@ bool bandIsInvalid(const MainState& st, int b) {
 void rxBandBox(Context& ctx, int b, const char* ending) {
     const QString text = QStringLiteral("One of the RxFreq spec of FreqBand ") + QString::number(b) +
                          QStringLiteral(" is invalid.\r\n") + QLatin1String(ending);
-    // A reply decoder may reach this, with nobody to answer a box.
+    // A poll tick's reply decoder may reach this, with nobody to answer a box.
     TellOperator(ctx, text, MsgIcon::Critical, QStringLiteral("Error at Gen RxFreqs"));
 }
 

@@ -76,17 +76,11 @@ TEST(CommTab, OkAppliesPortBaudAndLineKindAsChosen) {
             EXPECT_EQ(r.p.prompts[0].text, QStringLiteral("Update new communication setting?"));
             EXPECT_EQ(r.p.prompts[0].title, QStringLiteral("Updating Communication"));
             EXPECT_EQ(r.p.prompts[0].buttons, MsgButtons::YesNo);
-            if (*c.told && c.closed) {
+            if (*c.told) {
                 ASSERT_EQ(r.p.prompts.size(), 2u);
                 EXPECT_TRUE(r.p.prompts[1].text.startsWith(QString::fromLatin1(c.told))) << r.p.prompts[1].text.toStdString();
             } else {
                 EXPECT_EQ(r.p.prompts.size(), 1u);
-            }
-            // The port's errors come from the line's opening, which an exchange reaches too:
-            // they are notices that hold nothing up.
-            if (*c.told && !c.closed) {
-                ASSERT_EQ(r.p.notices.size(), 1u);
-                EXPECT_TRUE(r.p.notices[0].text.startsWith(QString::fromLatin1(c.told))) << r.p.notices[0].text.toStdString();
             }
         }
         EXPECT_EQ(!r.dialogShown(), c.closed);

@@ -3,6 +3,7 @@
 #include "SetPointRig.h"
 
 #include "config/frmConfigure.h"
+#include "core/unattended.h"
 #include "models/listbuild.h"
 #include "models/setpointlists.h"
 
@@ -295,12 +296,12 @@ TEST_F(SetPointFixture, AnInvalidBandFallsBackToBandOnesFileValues) {
     EXPECT_EQ(p.prompts.size(), 1u);
 }
 
-TEST_F(SetPointFixture, AnInvalidBandMetInsideAnExchangeWaitsOnNoBox) {
-    // A reply decoder rebuilds the list while its exchange holds the line: nobody may be there
-    // to answer a box, so the text is a notice that holds nothing up, and a log line.
+TEST_F(SetPointFixture, AnInvalidBandMetUnattendedWaitsOnNoBox) {
+    // A reply decoder of a poll tick rebuilds the list: nobody may be there to answer a box, so
+    // the text is a notice that holds nothing up, and a log line.
     load("KUKWF", "QTW8954xxx");
     p.prompts.clear();
-    ctx.lineInUse = [] { return true; };
+    UnattendedScope unattended(ctx);
     st.mstrLogFilePath = p.programFile(QStringLiteral("Logfile.txt"));
     st.RxFreqBand = 3;
     st.F_varRx_Step_Size[3] = 0;
