@@ -18,9 +18,9 @@
 # KUKWF unit with a booster under M&C), "ckwf" (a CKWF unit at "A"), "rcu" (a KUKWF pair
 # behind an RCU). Every reading the unit reports is steady but for one state that comes and
 # goes every SOAK_TOGGLE_SECONDS (60): so after the start-up the log may hold no status line but
-# that state's changes, each once, and the first reading of a held value that the cycle reaches
-# only after failures, once and with the value sent; any other is a value of a spoiled reply
-# that got through.
+# that state's changes, each once, and the first reading of a held value (pushed past the
+# start-up by an early fault, or asked only after failures), once and with the value sent; any
+# other is a value of a spoiled reply that got through.
 #
 #   SOAK_LINE=booster bench/soak.sh   # and ckwf, rcu: they may run side by side
 set -euo pipefail
@@ -60,24 +60,27 @@ esac
 # unit status is polled there, so no status line may appear at all).
 kukwf_ok=00000000007C803228
 logged=1
-# The first reading of the held attenuation reply (DA=281430446E): the module and SSPA
-# temperatures it gives. The cycle reaches that step only after some failures, so the first
-# reading may come after the start-up: each may be logged once, with exactly these values.
+# The first readings of the held data, each allowed once and with exactly this value: a fault
+# in the first exchanges can push one past the start-up, and the held attenuation reply
+# (DA=281430446E, module -2 'C, SSPA 35 'C) is asked only after some failures.
+kukwf_first=("IF Frequency set to 140 MHz." "FirmWare Version 01.2." "Transmit Frequency = 13860 MHz"
+             "Receive Frequency = 11220 MHz" "Downconverter Attenuation Level = 10 dB"
+             "L-Band Module Temperature = -2 'C")
 steady=()
 case "$kind" in
   unit)
     simopts+=(--data DA=281430446E --toggle "AS=$kukwf_ok,00200000007C803228:$toggle_s")
     alarm_pattern="Tx Level Alarm\|Tx Output Power"
-    steady=("L-Band Module Temperature = -2 'C" "SSPA Temperature = 35 'C") ;;
+    steady=("${kukwf_first[@]}" "Upconverter Attenuation Level = 12.5 dB" "SSPA Temperature = 35 'C") ;;
   booster)
     simopts+=(--data DA=281430446E --data BD=0064963380FF80336699CC
               --toggle "AS=$kukwf_ok,00000000007C803628:$toggle_s")
     alarm_pattern="Upconverter Attenuation Level"
-    steady=("L-Band Module Temperature = -2 'C") ;;  # the booster's reading is the SSPA's
+    steady=("${kukwf_first[@]}" "Booster-ID: 801 : SSPA ON") ;;  # the booster's reading is the SSPA's
   rcu)
     simopts+=(--data DA=281430446E --toggle "H=485F302148484848,485D302148484848:$toggle_s")
     alarm_pattern="RCU" logged=0
-    steady=("L-Band Module Temperature = -2 'C" "SSPA Temperature = 35 'C") ;;
+    steady=("${kukwf_first[@]}" "Upconverter Attenuation Level = 12.5 dB" "SSPA Temperature = 35 'C") ;;
   ckwf)
     simopts+=(--toggle "S=7E2D0602080400,7E2D0600080400:$toggle_s")
     alarm_pattern="Fan Alarm\|Fan OK" ;;
@@ -188,7 +191,7 @@ status_lines=$(wc -l <"$dir/status.lines")
 alarm_lines=$(grep -c -i "$alarm_pattern" "$dir/status.lines" || true)
 steady_lines=0
 for line in "${steady[@]}"; do
-  n=$(grep -c -F -- " :  $line" "$dir/status.lines" || true)
+  n=$(grep -c -F -- "$line" "$dir/status.lines" || true)
   (( n <= 1 )) || fail "the steady reading \"$line\" was logged $n times"
   steady_lines=$(( steady_lines + n ))
 done
