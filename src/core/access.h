@@ -27,7 +27,7 @@ bool HasAccess(const Context& ctx, AccessLevel level);
 bool RequireAccess(Context& ctx, AccessLevel level, Refusal refusal = Refusal::Silent);
 
 // "Please Login and select a new Unit ID." titled "New Unit ID Required": the unit's address is
-// unusable. Unattended, it goes to the status box and the log (core/unattended.h).
+// unusable. Unattended, a notice and a log line (core/unattended.h).
 void TellNewUnitIdRequired(Context& ctx);
 
 }  // namespace vmc

@@ -1,7 +1,7 @@
 #pragma once
-// Paths that run with nobody at the screen (a timer's tick, a step reached from an exchange, the
-// automatic switch-over) must never wait on a dialog: what they would tell is shown as a notice
-// that holds nothing up, and logged.
+// Paths that run with nobody at the screen (the poll timer's tick with the replies it decodes,
+// the delayed switch-on's tick, the automatic switch-over) must never wait on a dialog: what they
+// would tell is shown as a notice that holds nothing up, and logged.
 
 #include <QString>
 

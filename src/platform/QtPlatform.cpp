@@ -134,8 +134,9 @@ MsgResult QtPlatform::msgBox(const QString& text, MsgButtons buttons, MsgIcon ic
 }
 
 bool QtPlatform::notice(const QString& text, MsgIcon icon, const QString& title) {
+    std::erase_if(notices_, [](const auto& entry) { return entry.second.isNull(); });  // closed ones
     const QString key = title + QLatin1Char('\n') + text;
-    if (const auto it = notices_.find(key); it != notices_.end() && it->second) return false;
+    if (notices_.count(key)) return false;
     auto* box = new QMessageBox(toIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
