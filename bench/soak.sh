@@ -67,6 +67,7 @@ kukwf_first=("IF Frequency set to 140 MHz." "FirmWare Version 01.2." "Transmit F
              "Receive Frequency = 11220 MHz" "Downconverter Attenuation Level = 10 dB"
              "L-Band Module Temperature = -2 'C")
 steady=()
+alarm_first=""  # the line of the alarm's first state, when that state is logged on a first reading
 case "$kind" in
   unit)
     simopts+=(--data DA=281430446E --toggle "AS=$kukwf_ok,00200000007C803228:$toggle_s")
@@ -75,7 +76,7 @@ case "$kind" in
   booster)
     simopts+=(--data DA=281430446E --data BD=0064963380FF80336699CC
               --toggle "AS=$kukwf_ok,00000000007C803628:$toggle_s")
-    alarm_pattern="Upconverter Attenuation Level"
+    alarm_pattern="Upconverter Attenuation Level" alarm_first="Upconverter Attenuation Level = 12.5 dB"
     steady=("${kukwf_first[@]}" "Booster-ID: 801 : SSPA ON") ;;  # the booster's reading is the SSPA's
   rcu)
     simopts+=(--data DA=281430446E --toggle "H=485F302148484848,485D302148484848:$toggle_s")
@@ -195,6 +196,12 @@ for line in "${steady[@]}"; do
   (( n <= 1 )) || fail "the steady reading \"$line\" was logged $n times"
   steady_lines=$(( steady_lines + n ))
 done
+# The alarm's first reading, pushed past the start-up (none in the start-up's lines), is no
+# change.
+if [[ -n "$alarm_first" ]] && ! head -n "$log_start" "$dir/Logfile.txt" | grep -q -- "$alarm_pattern" &&
+   [[ "$(grep -m1 -- "$alarm_pattern" "$dir/status.lines" || true)" == *"$alarm_first" ]]; then
+  alarm_lines=$(( alarm_lines - 1 )) steady_lines=$(( steady_lines + 1 ))
+fi
 other_lines=$(( status_lines - alarm_lines - steady_lines ))
 toggles=$(( $(stat_of toggles) - toggles0 ))
 (( other_lines == 0 )) || fail "$other_lines status lines hold values the simulator did not send"
