@@ -112,6 +112,7 @@ void frmMain::Form_Load() {
 
     st.mbNeedReply = true;
     st.mbSSPAStateKnown = false;
+    st.mbSSPAStateKnown_A = false;
     st.UCauto = st.DCauto = 1;
     st.F_varIF70or140MHz = 0;
     st.mvarLogRecordCount = 0;

@@ -26,6 +26,9 @@ namespace vmc {
 
 namespace {
 
+// The RCU sub-cycle: RCU status, both units' firmware, RCU status, both units' status.
+constexpr int16_t kLastRcuPosition = 5;
+
 // The opening request of a run: a whole frame to broadcast, code "NO", no reply awaited.
 const QByteArray kOpeningRequest("G999000NOD8\r");
 
@@ -234,9 +237,11 @@ void EndOfStep(Context& ctx, bool ok) {
     MainState& st = *ctx.st;
     const bool rcu = st.mbRCUScreenShown;
     if (!st.mbEstablishingLinkMode) {
+        // The whole sub-cycle, both units' status among it: the pair's alarms, labels and
+        // receive paths are read every cycle.
         if (rcu) {
             st.mbForceCharPacing = true;
-            AdvanceRcuPosition(st, 3);
+            AdvanceRcuPosition(st, kLastRcuPosition);
             if (st.mnRCUPollIndex == 1) st.mbForceCharPacing = false;
         }
         if (st.F_blnStatusPoll_Auto) StartPollTimer(ctx, st.mnStatusPollInterval);
@@ -260,7 +265,7 @@ void EndOfStep(Context& ctx, bool ok) {
     // to its start begins a new run.
     if (!rcu) st.mbLinkRunBroken = st.mnPollIndex != FirstPollStep(st);
     if (st.F_blnStatusPoll_Auto) {
-        const bool wrapped = AdvanceRcuPosition(st, 5);
+        const bool wrapped = AdvanceRcuPosition(st, kLastRcuPosition);
         if (rcu) st.mbLinkRunBroken = !wrapped;
         StartPollTimer(ctx);
         return;

@@ -42,6 +42,9 @@ bool TrySwitching(Context& ctx, const SwitchOverPlan& plan) {
         CmdTransceiver(ctx, text, 0, 0, st.mbNeedReply);
         ShowStatusText(ctx, kSetting);
         delay(*ctx.platform, 0.2);
+        // The tries' polls read the RCU, both units' firmware and the RCU again, and start
+        // over: the units' status in between would leave a try without an RCU report.
+        if (st.mnRCUPollIndex > 3) st.mnRCUPollIndex = 0;
         tmrStatusPollTimer_Timer(ctx);
         if (st.mnRCUTxPath == plan.targetTx && st.mnRCURxPath == plan.targetRx) return true;
     }

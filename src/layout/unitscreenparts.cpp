@@ -28,6 +28,7 @@ void ResetLastLoggedValues(MainState& st) {
     st.msngLastDCAttn_A = st.msngLastDCAttn_B = -1.0f;
     st.msngLastTxFreq_A = st.msngLastTxFreq_B = -1.0f;
     st.mbLastSSPAOn_A = st.mbLastSSPAOn_B = true;
+    st.mbLastSSPAAlarm_A = st.mbLastSSPAAlarm_B = false;
     st.mbLastTxLevel = st.mbLastTxLevel_A = st.mbLastTxLevel_B = true;
     st.mstrLastFanState_A = st.mstrLastFanState_B = QStringLiteral("Fan OK");
     st.mstrLastLocalRemote_A = st.mstrLastLocalRemote_B = QStringLiteral("Remote");

@@ -17,9 +17,6 @@ namespace vmc {
 
 namespace {
 
-// Characters 2-3 of both addresses, equal only when both have them.
-bool SameUnitDigits(const QString& a, const QString& b) { return a.size() >= 3 && b.size() >= 3 && Mid(a, 2, 2) == Mid(b, 2, 2); }
-
 bool DownlinkAlarm(const Context& ctx, const StatusRecord& r) {
     namespace D = DeviceType;
     const MainState& st = *ctx.st;
@@ -89,28 +86,18 @@ std::optional<int32_t> LabelColour(const MainState& st, const StatusRecord& r, i
 
 }  // namespace
 
-void FindReplyUnit(Context& ctx, StatusRecord& r) {
-    const MainState& st = *ctx.st;
-    if (!st.mbRCUScreenShown) {
-        r.replyOfUnitA = true;
-        return;
-    }
-    const QString dest = VarText(st.Dest_Address_ID);
-    if (!st.mbSSPAProtocolMode)
-        r.replyOfUnitA = dest == st.F_strODU_A_Addr;
-    else if (st.mstrDeviceProtocolType == DeviceType::CKWF)
-        r.replyOfUnitA = dest.size() >= 3 && Mid(dest, 2, 2) == QLatin1String("01");
-    else
-        r.replyOfUnitA = SameUnitDigits(dest, st.F_strODU_A_Addr);
-}
+void FindReplyUnit(Context& ctx, StatusRecord& r) { r.replyOfUnitA = !ctx.st->mbRCUScreenShown || ReplyIsUnitA(ctx); }
 
 void UpdateDownlinkAlarm(Context& ctx, StatusRecord& r) {
     MainState& st = *ctx.st;
     if (st.mbSSPAProtocolMode) return;
     const bool alarm = DownlinkAlarm(ctx, r);
     r.blnRxAlarm = VbBool(alarm);
-    (r.replyOfUnitA ? st.mbLNAAlm_A : st.mbLNAAlm_B) = alarm;
-    if (st.mbActvRCUMon && alarm) RequestSwitchOver(ctx, r.replyOfUnitA);
+    // On a unit's own screen the alarm is the unit's that was asked: Unit B's screen asks Unit B.
+    const bool unitA = st.mbRCUScreenShown ? r.replyOfUnitA
+                                           : !(st.F_blnRCUOper_Enabled && VarText(st.Dest_Address_ID) == st.F_strODU_B_Addr);
+    (unitA ? st.mbLNAAlm_A : st.mbLNAAlm_B) = alarm;
+    if (st.mbActvRCUMon && alarm) RequestSwitchOver(ctx, unitA);
     if (r.strDeviceType != DeviceType::GOF && ctx.SetLNB_Alarm) ctx.SetLNB_Alarm(alarm);
 }
 

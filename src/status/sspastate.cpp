@@ -44,14 +44,20 @@ public:
     SSPAState(Context& ctx, const StatusRecord& r)
         : ctx_(ctx), r_(r), st_(*ctx.st), booster_(st_.mbSSPAProtocolMode),
           word_(r.unitLogLabel == QLatin1String("VEK95") ? QStringLiteral("BUC") : QStringLiteral("SSPA")),
-          notGof_(r.unitLogLabel != DeviceType::GOF), first_(!st_.mbSSPAStateKnown), rcu_(st_.mbRCUScreenShown),
-          unitA_(ReplyIsUnitA(ctx)) {}
+          notGof_(r.unitLogLabel != DeviceType::GOF), rcu_(st_.mbRCUScreenShown), unitA_(ReplyIsUnitA(ctx)),
+          // Unit A's reports on the RCU screen leave the first-report phase open for Unit B's;
+          // its own first report is taken once.
+          first_(!st_.mbSSPAStateKnown && !(rcu_ && unitA_ && st_.mbSSPAStateKnown_A)) {}
 
     void run() {
-        if (r_.blnSSPAOn != 1) return off();
-        setText("ON");
-        if (r_.blnSSPAOK == 0) alarm();
-        else on();
+        const Amp a = r_.blnSSPAOn != 1 ? Amp::Off : r_.blnSSPAOK == 0 ? Amp::Alarm : Amp::On;
+        if (first_)
+            firstReport(a);
+        else if (rcu_)
+            unitChange(a);
+        else
+            screenChange(a);
+        show(a);
     }
 
 private:
@@ -60,58 +66,40 @@ private:
         const QString label = booster_ ? QStringLiteral("Booster") : r_.unitLogLabel;
         Log1(ctx_, StatusLine(ctx_, StatusVerb::Update, label, suffix));
     }
+    const char* laterAlarmText() const { return booster_ ? " Alarm" : " Alarm "; }
 
-    void alarm() {
-        if (first_) {
+    void firstReport(Amp a) {
+        if (a == Amp::Alarm) {
             if (booster_ || notGof_) log(" Alarm");
-            // Unit A's reports on the RCU screen never end the first-report phase.
-            if (!(rcu_ && unitA_)) st_.mbSSPAStateKnown = true;
-        } else if (notGof_ && !StoredColourIs(st_, kRed)) {
-            log(booster_ ? " Alarm" : " Alarm ");
+        } else if (notGof_) {
+            log(a == Amp::On ? " ON" : " OFF");
         }
-        show(Amp::Alarm);
+        if (rcu_) remember(a);
+        if (rcu_ && unitA_) st_.mbSSPAStateKnown_A = true;
+        else st_.mbSSPAStateKnown = true;
     }
 
-    void on() {
-        if (first_) {
-            if (notGof_) log(" ON");
-            remember(true);
-        } else if (rcu_) {
-            bool& last = unitA_ ? st_.mbLastSSPAOn_A : st_.mbLastSSPAOn_B;
-            if (!last) {
-                log(" ON");
-                last = true;
-            }
-        } else if (!StoredColourIs(st_, kGreen) && notGof_) {
-            log(" ON");
-        }
-        show(Amp::On);
+    // The RCU screen: each unit's amplifier against what was last logged for it, so that the
+    // two units' replies in turn log only their own changes.
+    void unitChange(Amp a) {
+        bool& lastOn = unitA_ ? st_.mbLastSSPAOn_A : st_.mbLastSSPAOn_B;
+        bool& lastAlarm = unitA_ ? st_.mbLastSSPAAlarm_A : st_.mbLastSSPAAlarm_B;
+        if (a == Amp::Alarm && !lastAlarm && notGof_) log(laterAlarmText());
+        if (a == Amp::On && (!lastOn || lastAlarm)) log(" ON");
+        if (a == Amp::Off && lastOn) log(" OFF");
+        remember(a);
     }
 
-    void off() {
-        if (first_) {
-            if (notGof_) log(" OFF");
-            remember(false);
-        } else if (rcu_) {
-            bool& last = unitA_ ? st_.mbLastSSPAOn_A : st_.mbLastSSPAOn_B;
-            if (last) {
-                log(" OFF");
-                last = false;
-            }
-        } else if (text() == QLatin1String("ON") && notGof_) {
-            log(" OFF");
-        }
-        show(Amp::Off);
+    // The single-unit screen: the display is the memory.
+    void screenChange(Amp a) {
+        if (a == Amp::Alarm && notGof_ && !StoredColourIs(st_, kRed)) log(laterAlarmText());
+        if (a == Amp::On && notGof_ && !StoredColourIs(st_, kGreen)) log(" ON");
+        if (a == Amp::Off && notGof_ && text() == QLatin1String("ON")) log(" OFF");
     }
 
-    // A first report on the RCU screen is kept per unit; Unit A's leaves the phase open.
-    void remember(bool on) {
-        if (rcu_ && unitA_) {
-            st_.mbLastSSPAOn_A = on;
-            return;
-        }
-        if (rcu_ && VarText(st_.Dest_Address_ID) == st_.F_strODU_B_Addr) st_.mbLastSSPAOn_B = on;
-        st_.mbSSPAStateKnown = true;
+    void remember(Amp a) {
+        (unitA_ ? st_.mbLastSSPAOn_A : st_.mbLastSSPAOn_B) = a != Amp::Off;
+        (unitA_ ? st_.mbLastSSPAAlarm_A : st_.mbLastSSPAAlarm_B) = a == Amp::Alarm;
     }
 
     void show(Amp a) {
@@ -133,9 +121,9 @@ private:
     const bool booster_;   // the booster's or SSPA's own reply: lines in the booster form
     const QString word_;
     const bool notGof_;    // a GOF unit's amplifier is always reported on: it logs nothing
-    const bool first_;
     const bool rcu_;
     const bool unitA_;
+    const bool first_;
 };
 
 }  // namespace

@@ -148,7 +148,15 @@ StatusStepTable& StatusSteps() {
     return table;
 }
 
-bool ReplyIsUnitA(const Context& ctx) { return VarText(ctx.st->Dest_Address_ID) == ctx.st->F_strODU_A_Addr; }
+bool ReplyIsUnitA(const Context& ctx) {
+    const MainState& st = *ctx.st;
+    const QString dest = VarText(st.Dest_Address_ID);
+    if (!st.mbSSPAProtocolMode) return dest == st.F_strODU_A_Addr;
+    // A booster's reply arrives while its own address ("801") is the one asked: it belongs to
+    // the unit whose address ends in the same two digits.
+    if (st.mstrDeviceProtocolType == DeviceType::CKWF) return dest.size() >= 3 && Mid(dest, 2, 2) == QLatin1String("01");
+    return dest.size() >= 3 && st.F_strODU_A_Addr.size() >= 3 && Mid(dest, 2, 2) == Mid(st.F_strODU_A_Addr, 2, 2);
+}
 
 void LogUnitStatus(Context& ctx, const StatusRecord& r, const QString& suffix) {
     Log1(ctx, StatusLine(ctx, StatusVerb::Update, r.unitLogLabel, suffix));

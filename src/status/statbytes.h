@@ -156,8 +156,9 @@ void ShowUnitLabelColor(Context& ctx, StatusRecord& r);     // replyunit.cpp
 // (boosterstatus.cpp); the outdoor SSPA and the plain booster both show it.
 void ShowBoosterRFThreshold(Context& ctx, bool alarm, bool enabled);
 
-// The steps' shared rules: on the RCU screen a reply is Unit A's when Dest_Address_ID is Unit
-// A's address, any other is Unit B's; a unit's status line carries the unit log label.
+// The steps' shared rules: on the RCU screen a unit's reply is Unit A's when Dest_Address_ID is
+// Unit A's address, a booster's when its address ends as Unit A's does, any other is Unit B's;
+// a unit's status line carries the unit log label.
 bool ReplyIsUnitA(const Context& ctx);
 void LogUnitStatus(Context& ctx, const StatusRecord& r, const QString& suffix);
 // A stored status colour as a 32-bit integer; nothing, a text that is no number or a value past

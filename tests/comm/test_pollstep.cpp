@@ -171,13 +171,14 @@ TEST_F(PollStepTest, OnTheRcuScreenThePositionsRunThroughBothUnitsAndTheRcu) {
     rcuPair();
     autoPolling(true);
     QStringList captions;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 7; ++i) {
         pass();
         captions << panels.unit.lblCommDeviceDesc->text();
     }
-    EXPECT_EQ(sent(), (Codes{"xxxxxVVVVV", Checked("999001VE"), Checked("999002VE"), "xxxxxVVVVV", "xxxxxVVVVV"}));
-    // Position 1 leaves the caption as it was; position 2 asks Unit B and shows "B".
-    EXPECT_EQ(captions, (QStringList{"RCU", "RCU", "B", "RCU", "RCU"}));
+    EXPECT_EQ(sent(), (Codes{"xxxxxVVVVV", Checked("999001VE"), Checked("999002VE"), "xxxxxVVVVV", Checked("999001AS"),
+                             Checked("999002AS"), "xxxxxVVVVV"}));
+    // Positions 1 and 4 leave the caption as it was; 2 and 5 ask Unit B and show "B".
+    EXPECT_EQ(captions, (QStringList{"RCU", "RCU", "B", "RCU", "RCU", "B", "RCU"}));
     EXPECT_TRUE(statusTexts.contains(QStringLiteral("Wait...updating VEK95_B...\nRead Firmware Version...")));
     EXPECT_EQ(st.mstrDeviceProtocolType, QStringLiteral("KUKWF"));
     EXPECT_EQ(st.Dest_Address_ID.toString(), QStringLiteral("002"));  // stays with the last unit asked

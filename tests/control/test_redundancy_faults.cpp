@@ -39,7 +39,7 @@ protected:
         run(30);
         ASSERT_GE(shown.size(), 3u);
         // The time between two RCU reports as the poll runs: the RCU, Unit A's firmware, Unit
-        // B's, the RCU again.
+        // B's, the RCU again, Unit A's status, Unit B's.
         cycle = (shown.back().at - shown.front().at) / double(shown.size() - 1);
         shown.clear();
         quiet();
@@ -64,16 +64,6 @@ protected:
         return m;
     }
     double nowS() const { return p.nowUs() / 1e6; }
-    // On the RCU picture the poll reads the units' firmware only; their status comes at the
-    // sub-cycle's positions 4 and 5, which a failed link establishment reaches. Each poll
-    // cycle here goes on from position 3 to 4, so that Unit A reports its status once a cycle.
-    void runReadingUnitAsStatus(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.1) {
-            if (st().mnRCUPollIndex == 3 && !st().mbActvRCUMonBusy) st().mnRCUPollIndex = 4;
-            p.advance(0.1);
-        }
-    }
-
     std::vector<Shown> shown;
     double cycle = 0;
     int tries = 0;
@@ -110,7 +100,7 @@ TEST_F(RedundancyUnderFaults, UnitAGoingSilentSwitchesOnceAndStays) {
 TEST_F(RedundancyUnderFaults, UnitADownlinkAlarmSwitchesOnceAndStays) {
     const double at = nowS();
     sim->setUnitData("001", "AS", kLnaAlarm);
-    runReadingUnitAsStatus(120);
+    run(120);
     int statusPolls = 0;
     for (size_t i = requestsSeen; i < sim->requests().size(); ++i)
         statusPolls += sim->requests()[i].code == "AS" && sim->requests()[i].dest == "001";
@@ -133,7 +123,7 @@ TEST_F(RedundancyUnderFaults, UnitADownlinkAlarmSwitchesOnceAndStays) {
 
     // The alarm gone: the paths stay on Unit B.
     sim->setUnitData("001", "AS", "00000000007C803228");
-    runReadingUnitAsStatus(60);
+    run(60);
     EXPECT_EQ(moves(at).changes, 1);
     EXPECT_EQ(sim->rcuTries(), tries + 1);
     EXPECT_FALSE(st().mbLNAAlm_A);
@@ -142,8 +132,10 @@ TEST_F(RedundancyUnderFaults, UnitADownlinkAlarmSwitchesOnceAndStays) {
 // Unit A in alarm while the RCU reports Unit B's receive path failed: nowhere better to go.
 TEST_F(RedundancyUnderFaults, UnitAInAlarmWithUnitBsPathFailedSwitchesNothing) {
     sim->rcu().rxB_OK = false;
+    run(3 * cycle);  // the RCU has reported it
+    shown.clear();
     sim->setUnitData("001", "AS", kLnaAlarm);
-    runReadingUnitAsStatus(120);
+    run(120);
     EXPECT_TRUE(st().mbLNAAlm_A);
     EXPECT_FALSE(st().mbRCU_RxB_OK);
     EXPECT_EQ(sim->rcuTries(), tries);

@@ -3,6 +3,8 @@
 #include "control/RcuLine.h"
 
 #include "control/switchover.h"
+#include "core/variant.h"
+#include "layout/geometry.h"
 #include "panels/CommPanel.h"
 
 #include <QCheckBox>
@@ -131,7 +133,7 @@ TEST_F(SwitchOver, NeverTakenFailsAfterFiveTriesAndStartsNoOther) {
     for (size_t i = requestsSeen; i < sim->requests().size(); ++i)
         if (sim->requests()[i].kind != Request::RcuCommand)
             polls << (sim->requests()[i].kind == Request::RcuQuery ? QByteArray("V") : sim->requests()[i].dest);
-    EXPECT_EQ(polls, (QByteArrayList{"V", "001", "002", "V", "V"}));
+    EXPECT_EQ(polls, (QByteArrayList{"V", "001", "002", "V", "V"}));  // the RCU at the first, fourth and fifth
     const QStringList log = newLog();
     ASSERT_EQ(log.size(), 2);
     EXPECT_EQ(log[1], QStringLiteral(" Comand send to RCU:  ") + kBoth + QStringLiteral("->Failed."));
@@ -148,6 +150,37 @@ TEST_F(SwitchOver, AlarmOfBWhileTheReceivePathIsOnASendsNothing) {
     EXPECT_TRUE(sim->requests().size() == requestsSeen);
     EXPECT_TRUE(newLog().isEmpty());
 }
+
+// On Unit B's own screen its downlink alarm is Unit B's: the paths move off Unit B, never onto it.
+struct OwnScreenCase {
+    const char* name;
+    int paths;       // the unit carrying both paths before
+    int pathsAfter;
+};
+
+class AlarmOnUnitBsScreen : public RcuLine, public ::testing::WithParamInterface<OwnScreenCase> {};
+
+TEST_P(AlarmOnUnitBsScreen, CountsForUnitB) {
+    const OwnScreenCase& c = GetParam();
+    startPair();
+    rcuIs(true, true, c.paths, c.paths);
+    st().mbActvRCUMon = true;
+    const int tries = sim->rcuTries();
+    sim->setUnitData("002", "AS", "00080000007C803228");  // the LNA alarm
+    OnLine(ctx(), [this] { Activate_ODU_Screen(ctx(), 1); });
+    run(20);
+    ASSERT_FALSE(st().mbRCUScreenShown);
+    EXPECT_EQ(VarText(st().Dest_Address_ID), QStringLiteral("002")) << st().F_blnRCUOper_Enabled << st().F_strODU_B_Addr.toStdString();
+    EXPECT_TRUE(st().mbLNAAlm_B);
+    EXPECT_FALSE(st().mbLNAAlm_A);
+    EXPECT_EQ(sim->rcu().rxPath, c.pathsAfter);
+    EXPECT_EQ(sim->rcu().txPath, c.pathsAfter);
+    EXPECT_EQ(sim->rcuTries() - tries, c.paths == c.pathsAfter ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, AlarmOnUnitBsScreen,
+                         ::testing::Values(OwnScreenCase{"OnUnitAStay", 0, 0}, OwnScreenCase{"OnUnitBMoveToA", 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RcuLine, TheMonitoringButtonArmsAndDisarms) {
     startPair();

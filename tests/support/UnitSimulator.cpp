@@ -511,6 +511,7 @@ QByteArray UnitSimulator::unitData(const QByteArray& code, const QByteArray& req
 }
 
 QByteArray UnitSimulator::boosterData(const QByteArray& code, const QByteArray& dest) const {
+    if (const auto own = unitData_.find({dest, code}); own != unitData_.end()) return own->second;
     if (const QByteArray* set = dataFor(Device::Booster, code)) return *set;
     const int n = dataLength(kBoosterLengths, std::size(kBoosterLengths), o_.family, code);
     if (n <= 0) return {};

@@ -89,7 +89,8 @@ public:
     // the payload text the reply carries, exactly as given; the CKWF status ("S", Device::Unit)
     // its seven status bytes; the RCU ("H", Device::Rcu) its whole reply.
     void setData(Device d, const QByteArray& code, const QByteArray& data);
-    // A unit's reply data by its own address (a pair's Unit A or Unit B), before setData's.
+    // A unit's or booster's reply data by its own address (a pair's Unit A or Unit B, "801" or
+    // "802"), before setData's.
     void setUnitData(const QByteArray& address, const QByteArray& code, const QByteArray& data) {
         unitData_[{address, code}] = data;
     }

@@ -30,6 +30,7 @@ struct StatusMembers {
     QVariant F_varLNB_B_Status{65280};
     QVariant F_varFreqRef_Status{QStringLiteral("External 99~111M Ref")};  // last reference text shown
     bool mbSSPAStateKnown = false;  // the SSPA on/off state has been reported once
+    bool mbSSPAStateKnown_A = false;  // on the RCU screen, Unit A's amplifier has reported once
     // A switch-over a downlink alarm asked for, waiting for the exchange of its reply to end:
     // -1 none, 0 from Unit A's alarm, 1 from Unit B's. At most one waits.
     int16_t mnSwOvrPendingUnit = -1;
@@ -43,6 +44,8 @@ struct StatusMembers {
     float msngLastTxFreq_B = -1.0f;
     bool mbLastSSPAOn_A = true;
     bool mbLastSSPAOn_B = true;
+    bool mbLastSSPAAlarm_A = false;  // the alarm last logged per unit on the RCU screen
+    bool mbLastSSPAAlarm_B = false;
     bool mbLastTxLevel = true;  // the single-unit screen's transmit level was last OK
     bool mbLastTxLevel_A = true;
     bool mbLastTxLevel_B = true;
