@@ -4,7 +4,9 @@
 // (after a tenth of the run when that is shorter). It also gives the processor time per
 // exchange. VMC_BENCH_SECONDS sets the run's length (default 600); VMC_BIN_DIR the folder of the
 // built program (default ../bin beside this one); VMC_BENCH_IDLE=1 runs it with Auto Polling off
-// instead, measured from 15 s after the start (link establishment is over by then).
+// instead, measured from 15 s after the start (link establishment is over by then). A second run
+// polls a KUKWF pair at "001" and "002" behind an RCU, whose screen reads the RCU and both units,
+// and prints its processor time per exchange beside the single unit's.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -92,10 +94,12 @@ QByteArray Checked(const QByteArray& body) {
 }
 
 // A KUKWF unit at "001" on the master side of the pty: every frame but the opening request is
-// answered after 20 ms with its code echoed and enough data for any reply length.
+// answered after 20 ms with its code echoed and enough data for any reply length. As a pair it
+// is also Unit B at "002" (each frame answered from the unit asked, the status healthy) and the
+// RCU, whose "VVVVV" gets its status: every path healthy, remote, automatic, both on Unit A.
 class Unit {
 public:
-    explicit Unit(int fd) : fd_(fd), thread_([this] { run(); }) {}
+    Unit(int fd, bool pair) : fd_(fd), pair_(pair), thread_([this] { run(); }) {}
     ~Unit() {
         stop_ = true;
         thread_.join();
@@ -103,6 +107,12 @@ public:
     long frames() const { return frames_; }
 
 private:
+    QByteArray answer(const QByteArray& f) const {
+        if (!pair_) return Checked("001" + f.mid(1, 3) + f.mid(7, 2) + "P" + QByteArray(32, '0'));
+        const QByteArray code = f.mid(7, 2);
+        const QByteArray data = code == "AS" ? QByteArray("00000000007C803228") + QByteArray(14, '0') : QByteArray(32, '0');
+        return Checked(f.mid(4, 3) + f.mid(1, 3) + code + "P" + data);
+    }
     void run() {
         QByteArray frame;
         char buf[256];
@@ -112,24 +122,35 @@ private:
             const ssize_t n = ::read(fd_, buf, sizeof buf);
             for (ssize_t i = 0; i < n; ++i) {
                 frame += buf[i];
-                if (buf[i] != '\r') continue;
-                const QByteArray f = frame;
-                frame.clear();
-                if (f.size() < 12 || f[0] != 'G' || f.mid(7, 2) == "NO") continue;
+                QByteArray reply;
+                if (pair_ && frame == "VVVVV") {
+                    frame.clear();
+                    reply = QByteArray("H\x5F" "0\x21HHHH");
+                } else if (buf[i] == '\r') {
+                    const QByteArray f = frame;
+                    frame.clear();
+                    if (f.size() < 12 || f[0] != 'G' || f.mid(7, 2) == "NO") continue;
+                    reply = answer(f);
+                } else {
+                    continue;
+                }
                 ++frames_;
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                const QByteArray reply = Checked("001" + f.mid(1, 3) + f.mid(7, 2) + "P" + QByteArray(32, '0'));
                 if (::write(fd_, reply.constData(), size_t(reply.size())) < 0) return;
             }
         }
     }
     int fd_;
+    bool pair_;
     std::atomic<long> frames_{0};
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };
 
-void BM_PollingOverPty(benchmark::State& state) {
+// The single unit's figure, for the pair's run to print beside its own.
+double gSingleCpuPerExchangeMs = 0;
+
+void PollingOverPty(benchmark::State& state, bool pair) {
     const double seconds = EnvSeconds("VMC_BENCH_SECONDS", 600);
     QString bin = qEnvironmentVariable("VMC_BIN_DIR");
     if (bin.isEmpty()) bin = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin"));
@@ -155,18 +176,19 @@ void BM_PollingOverPty(benchmark::State& state) {
     tcsetattr(slave, TCSANOW, &t);
     QFile::link(QString::fromLocal8Bit(name), dir.filePath(QStringLiteral("COM1")));
     const bool idle = qEnvironmentVariable("VMC_BENCH_IDLE") == QLatin1String("1");
-    if (idle) {  // the settings record of a KUKWF unit at "001" on COM1, Auto Polling off
+    if (idle || pair) {  // the settings record of a KUKWF unit at "001" on COM1, Auto Polling off, or a pair
         QFile config(dir.filePath(QStringLiteral("config.txt")));
         if (!config.open(QIODevice::WriteOnly)) {
             state.SkipWithError("config.txt cannot be written");
             return;
         }
         config.write("\"KUKWF_VEK95.txt\",\"999\",\"001\",1,#FALSE#,\"9600\",999,0,#" +
-                     QDate::currentDate().toString(Qt::ISODate).toLatin1() +
-                     "#,1,\"QTW5718004\",\"0\",#FALSE#,\"KUKWF\",#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,"
+                     QDate::currentDate().toString(Qt::ISODate).toLatin1() + "#,1,\"QTW5718004\"," +
+                     (idle ? "\"0\"" : "\"1\"") + (pair ? ",#TRUE#" : ",#FALSE#") +
+                     ",\"KUKWF\",#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,"
                      "\"QTW354x4xx\",\"QTW8954xxx\",\"None\",-20,30,2000,0,\"None\",#TRUE#\r\n");
     }
-    Unit unit(master);
+    Unit unit(master, pair);
 
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -186,9 +208,9 @@ void BM_PollingOverPty(benchmark::State& state) {
         }
         const qint64 pid = program.processId();
         const auto t0 = Clock::now();
-        // Start-up and link establishment (the opening request and seven steps) are not part of
-        // the steady state; the measure begins with the first pass of the cycle.
-        while ((idle ? Since(t0) < 15 : unit.frames() < 8) && Since(t0) < seconds)
+        // Start-up and link establishment (the opening request and seven steps; on the RCU screen
+        // four) are not part of the steady state; the measure begins with the first pass of the cycle.
+        while ((idle ? Since(t0) < 15 : unit.frames() < (pair ? 4 : 8)) && Since(t0) < seconds)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         const double cpuBase = ProcessCpuSeconds(pid);
         const long framesBase = unit.frames();
@@ -219,9 +241,14 @@ void BM_PollingOverPty(benchmark::State& state) {
         std::printf("idle with Auto Polling off: %.5f %% of one processor (goal below 0.02 %%), %.2f ms in %.0f s, "
                     "%ld exchanges\n",
                     cpuShare, cpuShare * polledFor * 10, polledFor, exchanges);
-    else
+    else if (!pair)
         std::printf("processor time per exchange while polling: %.2f ms over %ld exchanges (goal 1.5 ms)\n",
                     cpuPerExchangeMs, exchanges);
+    else
+        std::printf("processor time per exchange while polling an RCU pair: %.2f ms over %ld exchanges, the single "
+                    "unit's %.2f ms (goal 1.5 ms)\n",
+                    cpuPerExchangeMs, exchanges, gSingleCpuPerExchangeMs);
+    if (!pair && !idle) gSingleCpuPerExchangeMs = cpuPerExchangeMs;
     std::printf("processor time share of the program while polling: %.3f %% (limit 1 %%); whole run with start-up: "
                 "%.3f %%\n",
                 cpuShare, wholeRunShare);
@@ -229,6 +256,15 @@ void BM_PollingOverPty(benchmark::State& state) {
                 markAt, rssEnd, rssEnd - rssMark);
     ::close(master);
 }
+void BM_PollingOverPty(benchmark::State& state) { PollingOverPty(state, false); }
+void BM_PairPollingOverPty(benchmark::State& state) {
+    if (qEnvironmentVariable("VMC_BENCH_IDLE") == QLatin1String("1")) {
+        state.SkipWithError("the pair runs with Auto Polling on");
+        return;
+    }
+    PollingOverPty(state, true);
+}
 BENCHMARK(BM_PollingOverPty)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PairPollingOverPty)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -131,7 +131,18 @@ void RunPollStep(Pass& pass) {
 
     if (st.mbRCUScreenShown) {
         if (position == 1 || position == 2) return BoosterPoll(pass, "BV", PlanStep(st, st.mnPollIdx_Status), position);
-        if (position == 4 || position == 5) return BoosterPoll(pass, "BS", PlanStep(st, st.mnPollIdx_Status), position);
+        if (position == 4 || position == 5) {
+            // The indoor SSPA's rotation (power, attenuation, part number) runs at the firmware
+            // positions, which it has no answer for: the status asked every cycle leaves it
+            // where it was, or the rotation would start again before it reached the part number.
+            const int16_t rotationA = st.mnBoosterPollingIndex, rotationB = st.mnBoosterPollingIndex_B;
+            BoosterPoll(pass, "BS", PlanStep(st, st.mnPollIdx_Status), position);
+            if (st.menBoosterModel == BoosterIndoorRackSSPA && type != DeviceType::None) {
+                st.mnBoosterPollingIndex = rotationA;
+                st.mnBoosterPollingIndex_B = rotationB;
+            }
+            return;
+        }
         RearmWhenAuto(ctx);
         if (type != DeviceType::None) return;
         // SSPAs only: the RCU status positions move the cycle on by themselves.

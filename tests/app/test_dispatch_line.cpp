@@ -172,13 +172,18 @@ TEST_F(DispatchLine, ARedundantPairBehindAnRcu) {
         if (real) real(reply);
     };
     run(30);
-    // Both units' firmware replies, each from its unit; the RCU status on its picture.
+    // Both units' firmware and status replies, each from its unit; the RCU status on its picture.
     QStringList from;
     for (const DecoderCall& c : decoders.calls) {
-        EXPECT_EQ(c, (DecoderCall{QStringLiteral("Decode_FirmBytes"), QStringLiteral("10303132")}));
-        if (!from.contains(c.replyAddress)) from << c.replyAddress;
+        EXPECT_TRUE(c == (DecoderCall{QStringLiteral("Decode_FirmBytes"), QStringLiteral("10303132")}) ||
+                    c == (DecoderCall{QStringLiteral("Decode_StatBytes"), QStringLiteral("00000000007C803228")}))
+            << c.decoder.toStdString() << ' ' << c.payload.toStdString();
+        const QString key = c.decoder + QLatin1Char(' ') + c.replyAddress;
+        if (!from.contains(key)) from << key;
     }
-    EXPECT_EQ(from, (QStringList{"001", "002"}));
+    from.sort();
+    EXPECT_EQ(from, (QStringList{"Decode_FirmBytes 001", "Decode_FirmBytes 002", "Decode_StatBytes 001",
+                                 "Decode_StatBytes 002"}));
     const int shown = shownCount;
     EXPECT_GE(shown, 3);
     EXPECT_EQ(lastShown, "H\x5F" "0\x21HHHH");

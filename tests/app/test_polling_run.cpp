@@ -313,11 +313,12 @@ TEST_F(PollingRun, APlainBoosterUnderMAndCIsAskedAfterTheStepsThatCallForIt) {
 TEST_F(PollingRun, ARedundantPairIsLinkedThroughTheRcuAndPolledUnitByUnit) {
     writeSettings(Settings({{3, "\"001\""}, {13, "#TRUE#"}}));
     start();
-    runUntil(5 + 8);
+    runUntil(5 + 12);
 
-    // The RCU screen: the RCU's status, Unit A's and Unit B's firmware, the RCU's status.
-    // Frames go whole while pacing is off: the opening request, and Unit A's query after each
-    // round's first RCU status.
+    // The RCU screen: link establishment reads the RCU's status, Unit A's and Unit B's
+    // firmware, the RCU's status; every cycle then also Unit A's and Unit B's status. Frames go
+    // whole while pacing is off: the opening request, the RCU's status after a cycle's last
+    // exchange and Unit A's query after it.
     const QByteArray rcu = "\rxxxxxVVVVV";
     const double whole = 13 * kChar;
     const double pacedStart = kPace + kChar;
@@ -331,10 +332,14 @@ TEST_F(PollingRun, ARedundantPairIsLinkedThroughTheRcuAndPolledUnitByUnit) {
                 {Poll("999001VE"), 2300 - pacedStart + whole},
                 {Poll("999002VE"), 2300 + pacedStart - whole},
                 {rcu, 2300},
+                {Poll("999001AS"), 2300},
+                {Poll("999002AS"), 2300},
                 {rcu, 2300},
                 {Poll("999001VE"), 2300 - pacedStart + whole},
                 {Poll("999002VE"), 2300 + pacedStart - whole},
-                {rcu, 2300}},
+                {rcu, 2300},
+                {Poll("999001AS"), 2300},
+                {Poll("999002AS"), 2300}},
                start_);
     EXPECT_EQ(st().EstablishingLinkDone, 1);
     EXPECT_EQ(st().mstrDeviceProtocolType, QStringLiteral("KUKWF"));
@@ -353,15 +358,16 @@ TEST_F(PollingRun, ACkwfPairBehindAnRcuIsLinkedAndPolledForAnHour) {
     start();
     ASSERT_TRUE(st().mbRCUScreenShown);
     p.prompts.clear();  // the start-up's own, about data files this folder lacks
-    runUntil(5 + 8);
+    runUntil(5 + 10);
 
     // Link establishment by the RCU positions: the RCU's status, Unit A's and Unit B's status
-    // queries, the RCU's status; then the same round every 2000 ms after the last exchange.
+    // queries, the RCU's status; then every 2000 ms after the last exchange the whole
+    // sub-cycle, whose positions 4 and 5 ask the units' status again.
     const QByteArray rcu = "\rxxxxxVVVVV", a = "\rxxxxxQQQQA", b = "\rxxxxxQQQQB";
     std::vector<Expect> want{{kOpening, 500 + 13 * kChar, 3}};
     for (const QByteArray* q : {&rcu, &a, &b, &rcu}) want.push_back({*q, 500, 3});
     want[1].gapMs = 500 + kPace + kChar;  // after the whole opening request, the first paced tick
-    for (const QByteArray* q : {&rcu, &a, &b, &rcu, &rcu, &a, &b, &rcu}) want.push_back({*q, 2300, 3});
+    for (const QByteArray* q : {&rcu, &a, &b, &rcu, &a, &b, &rcu, &a, &b, &rcu}) want.push_back({*q, 2300, 3});
     expectLine(0, want, start_);
     EXPECT_EQ(st().EstablishingLinkDone, 1);
     EXPECT_TRUE(statusTexts.contains(QStringLiteral("Establishing Link...Done")));

@@ -50,10 +50,10 @@ protected:
         peer = std::make_unique<SspaPeer>(ctx(), *sim, kind);
         run(60);
         if (pair && kind == SspaKind::Outdoor) {
-            // On the RCU screen each unit's outdoor SSPA is asked only for its version ("BV"),
-            // so its status and power never arrive: the models are told they were answered.
+            // On the RCU screen each unit's outdoor SSPA is asked for its version ("BV") and its
+            // status ("BS") only, so its power never arrives: the models are told it was.
             for (int i = 0; i < 2; ++i)
-                for (const char* name : {"GETSTATUS", "GETRFPOWER"})
+                for (const char* name : {"GETRFPOWER"})
                     if (clsAuxCommand* c = ctx().mobjOduSSPAUnit[i]->dev.CmdList->Item(QLatin1String(name)))
                         c->RunOnce = true;
         }
