@@ -178,15 +178,10 @@ void RunPollStep(Pass& pass) {
 void RunPollStepSimple(Context& ctx) {
     MainState& st = *ctx.st;
     StopPollTimer(ctx);
-    if (st.mbRCUScreenShown) {
-        st.mnPollIndex = PlanStep(st, st.mnPollIdx_Status);
-        SendPollQuery(ctx);
-        // Only the parity counts; past the top the count starts again at an even number.
-        st.mnRCUPollIndex = st.mnRCUAlternateCount % 2 == 0 ? 1 : 3;
-        st.mnRCUAlternateCount = st.mnRCUAlternateCount == 32767 ? 0 : st.mnRCUAlternateCount + 1;
-    } else {
-        SendPollQuery(ctx);
-    }
+    // On the RCU screen the poll step's sub-cycle moves the position on, so the pair's
+    // firmware and status are both read, Unit B's as well as Unit A's.
+    if (st.mbRCUScreenShown) st.mnPollIndex = PlanStep(st, st.mnPollIdx_Status);
+    SendPollQuery(ctx);
     if (st.mbEstablishingLinkMode)
         StartPollTimer(ctx);
     else
@@ -321,7 +316,7 @@ void EstablishingLink754(Context& ctx, bool Enabling, bool L_blnReplaceRefreshWi
     RunLink(ctx, Enabling, L_blnReplaceRefreshWith_ReEstablish, false);
 }
 
-// The VEK1585 scheduler keeps its own RCU alternation, so a restart leaves the position.
+// Link establishment of a VEK1585 unit leaves the RCU position where the cycle had it.
 void EstablishingLinkVEK1585(Context& ctx, bool Enabling, bool L_blnReplaceRefreshWith_ReEstablish) {
     RunLink(ctx, Enabling, L_blnReplaceRefreshWith_ReEstablish, true);
 }

@@ -280,11 +280,13 @@ TEST_F(PollStepTest, TheTimedCycleRunsTwoSecondsAfterEachExchange) {
     EXPECT_EQ(codes()[0], "VE");
 }
 
-TEST_F(PollStepTest, Vek1585OnTheRcuScreenAlternatesUnitAsFirmwareAndTheRcuStatus) {
+// Its own scheduler runs the same sub-cycle, so both converters' status is read too.
+TEST_F(PollStepTest, Vek1585OnTheRcuScreenReadsBothUnitsFirmwareAndStatus) {
     family(DeviceType::VEK1585);
     rcuPair();
-    for (int i = 0; i < 5; ++i) pass();
-    EXPECT_EQ(sent(), (Codes{"xxxxxVVVVV", Checked("999001VE"), "xxxxxVVVVV", Checked("999001VE"), "xxxxxVVVVV"}));
+    for (int i = 0; i < 7; ++i) pass();
+    EXPECT_EQ(sent(), (Codes{"xxxxxVVVVV", Checked("999001VE"), Checked("999002VE"), "xxxxxVVVVV", Checked("999001AS"),
+                             Checked("999002AS"), "xxxxxVVVVV"}));
 }
 
 }  // namespace

@@ -42,7 +42,6 @@ struct PollMembers {
     // An exchange of the current run failed and the run went on past it; such a run does not
     // end as "Done".
     bool mbLinkRunBroken = false;
-    int16_t mnRCUAlternateCount = 0;  // its parity picks the next RCU position for VEK1585
 
     bool mbRefreshAllInProgress = false;  // Refresh is reading every group
 };
