@@ -191,20 +191,43 @@ TEST_F(AdcReply, VoltagesAndSupplyTexts) {
     }
 }
 
-TEST_F(AdcReply, ABoosterReplyTakesTheBoosterTemperatureAndTheUnitsLayout) {
+TEST_F(AdcReply, ABoosterReplyWritesOnlyTheBoosterTemperature) {
+    // A KUKWF unit whose own reply filled the boxes and levels; its booster's reply follows.
+    showLevels();
+    st.mstrDeviceProtocolType = QStringLiteral("KUKWF");
+    st.F_blnMaintenanceLoginOK = true;
+    st.EstablishingLinkDone = 0;
+    decode(kKukwf);
+    st.EstablishingLinkDone = 1;
+    newLines();
+    const Boxes unitBoxes = boxes();
+    const QStringList levels{unit.lblDrvIFIn->text(), unit.lblDrvRFOut->text(), unit.lblBstrRFOut->text()};
     st.mbSSPAProtocolMode = true;
     st.F_blnBoosterWithMC = true;
-    st.EstablishingLinkDone = 0;
-    decode(QStringLiteral("5A5A5A5A5A"));
+    for (const char* type : {"KUKWF", "JUV", "ECKWF", "None"}) {
+        SCOPED_TRACE(type);
+        st.mstrDeviceProtocolType = QLatin1String(type);
+        st.mnUnitTempDegC = st.mnLastUnitTempDegC = 26;
+        st.mstrLastIFInVolt = QStringLiteral("2.509804");
+        st.mstrLastRFOutVolt = QStringLiteral("5");
+        decode(QStringLiteral("5A00000000FF00000000"));
+        EXPECT_EQ(st.mnBstrTempDegC, 17);
+        EXPECT_EQ(st.mnUnitTempDegC, 26);
+        EXPECT_EQ(st.mnLastUnitTempDegC, 26);
+        EXPECT_EQ(boxes(), unitBoxes);
+        EXPECT_EQ(st.mstrLastIFInVolt, QStringLiteral("2.509804"));
+        EXPECT_EQ(st.mstrLastRFOutVolt, QStringLiteral("5"));
+        EXPECT_EQ((QStringList{unit.lblDrvIFIn->text(), unit.lblDrvRFOut->text(), unit.lblBstrRFOut->text()}), levels);
+        EXPECT_EQ(newLines(), QStringList());
+    }
+    // Without M&C the booster's count is not its temperature; a count that is no hex is none.
+    st.mstrDeviceProtocolType = QStringLiteral("KUKWF");
+    for (const char* payload : {"ZZ", "", "5"}) decode(QLatin1String(payload));
     EXPECT_EQ(st.mnBstrTempDegC, 17);
-    EXPECT_EQ(st.mnUnitTempDegC, 17);
-    // The fields past the payload are no readings: their boxes keep "0".
-    EXPECT_EQ(boxes(), (Boxes{"1.764706", "1.764706", "1.764706", "0", "0", "0", "0", "0", "0"}));
-    EXPECT_EQ(st.mstrLastRFOutVolt, QString());
-    // Without M&C the booster's count is not its temperature.
     st.F_blnBoosterWithMC = false;
     decode(QStringLiteral("FF5A"));
     EXPECT_EQ(st.mnBstrTempDegC, 17);
+    EXPECT_EQ(boxes(), unitBoxes);
 }
 
 TEST_F(AdcReply, ChangeLinesAtTheirThresholds) {
