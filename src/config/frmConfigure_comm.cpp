@@ -5,8 +5,8 @@
 
 #include "comm/serialline.h"
 #include "core/Context.h"
-#include "core/access.h"
 #include "core/MainState.h"
+#include "core/access.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>

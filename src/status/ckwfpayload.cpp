@@ -23,7 +23,10 @@ int64_t FirstIndex(const QString& arg) {
     return n.value_or(0);
 }
 
-uint8_t ByteAt(const QByteArray& bytes, int64_t i) { return static_cast<uint8_t>(bytes[static_cast<qsizetype>(i)]); }
+// A byte outside the buffer reads 0 (the step checks its seven bytes first).
+uint8_t ByteAt(const QByteArray& bytes, int64_t i) {
+    return i >= 0 && i < bytes.size() ? static_cast<uint8_t>(bytes[static_cast<qsizetype>(i)]) : 0;
+}
 
 // a + b * c of plan values; nothing when one of them is not a number.
 std::optional<double> Linear(const QVariant& a, const QVariant& b, double c) {
