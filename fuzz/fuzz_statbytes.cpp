@@ -18,7 +18,8 @@
 // members from the first three bytes of the buffer instead (0 where it is shorter); its prompts
 // are answered. The redundancy state stays in range, no option button or threshold box changes
 // with its guard down, the guards end cleared, and a switch-over is asked only for a unit with
-// its alarm set.
+// its alarm set. A reply whose family step finds a field it cannot read reaches no step and
+// leaves the boxes the family steps write as they were.
 #include "app/frmPicture.h"
 #include "control/downlinkcolour.h"
 #include "core/Context.h"
@@ -254,9 +255,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (real) real(x, r);
         };
     }
+    // What the family steps write themselves: a reply refused whole leaves it as it was.
+    const QStringList shownBefore{screen.unit.txtbxUCGain->text(), screen.unit.lblUCDCTemp->text(),
+                                  screen.unit.txtbxTxFreq->text(), screen.unit.txtbxRxFreq->text()};
     Decode_StatBytes(ctx, arg);
     StatusSteps() = built;
-    if (first) std::abort();  // every reply reaches a step
+    if (first && shownBefore != QStringList{screen.unit.txtbxUCGain->text(), screen.unit.lblUCDCTemp->text(),
+                                            screen.unit.txtbxTxFreq->text(), screen.unit.txtbxRxFreq->text()})
+        std::abort();
     screen.guards = nullptr;
     if (screen.unguarded || st.mbRCUModeOptBusy || st.mbRCUTxOptBusy || st.mbSettingRFThrshldChk) std::abort();
     if ((st.mnRCUSwitchMode != 0 && st.mnRCUSwitchMode != 1) || (st.mnRCUTxPath != 0 && st.mnRCUTxPath != 1)) std::abort();

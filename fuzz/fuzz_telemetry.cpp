@@ -1,7 +1,9 @@
 // Arbitrary state, lookup tables, shown texts and payloads into the telemetry and attenuation
 // decoders. They must not read outside the payload, a table's rows or a text, nor throw; a
 // level shown comes from a row the table holds (never ">" from the RF Out table), an ECKWF
-// estimate is never above 0 dBm, and a last-voltage text is empty, "3.0" or a reading.
+// estimate is never above 0 dBm, and a last-voltage text is empty, "3.0" or a reading; a
+// booster's telemetry writes none of the unit's readings, and an indoor SSPA's gain reaches the
+// unit's attenuation box only in a system without a unit.
 //
 // Input: byte 0 the family (bits 0-3), booster mode (bit 4), booster with M&C (bit 5),
 // maintenance login (bit 6), a blank gain box (bit 7); byte 1 EstablishingLinkDone (bits 0-1),
@@ -127,7 +129,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     u.lblDrvIFIn->setVisible(b & 4);
     u.lblDrvRFOut->setVisible(b & 8);
 
+    // A booster's reply writes none of the unit's readings.
+    auto unitShown = [&] {
+        QStringList out{u.lblDrvIFIn->text(), u.lblDrvRFOut->text(), u.lblBstrRFOut->text(), st.mstrLastIFInVolt,
+                        st.mstrLastRFOutVolt, QString::number(st.mnUnitTempDegC), QString::number(st.mnLastUnitTempDegC)};
+        for (QLineEdit* t : {cfg.txtbxADC_RFIN_V, cfg.txtbxADC_IFOP_V, cfg.txtbxADC_12V_V, cfg.txtbxADC_RXALO_V,
+                             cfg.txtbxADC_RXFLO_V, cfg.txtbxADC_IFIP_V, cfg.txtbxADC_SSPAOP_V, cfg.txtbxADC_TXFLO_V,
+                             cfg.txtbxADC_TXALO_V})
+            out << t->text();
+        return out;
+    };
+    const QStringList unitBefore = unitShown();
     Decode_ADCBytes(ctx, payload);
+    if (st.mbSSPAProtocolMode && unitShown() != unitBefore) Fail();
     CheckLevel(u.lblDrvIFIn->text(), shown, st.mvarIFInTbl, st.mnIFInTblPoints, false);
     const bool estimate = st.mstrDeviceProtocolType == QLatin1String("ECKWF") && st.mbECKWFRFOutAttnComp;
     if (estimate) {
@@ -144,7 +158,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Decode_AttnBytes(ctx, payload);
     if (st.mbSSPAProtocolMode && st.mstrBstrRAData != payload.left(10)) Fail();
+    const QString gainBefore = u.txtbxUCGain->text();
     Decode_BstAttnBytes(ctx, payload);
+    // Beside a unit the box is the unit's attenuation.
+    if (st.mstrDeviceProtocolType != QLatin1String("None") && u.txtbxUCGain->text() != gainBefore) Fail();
     if (u.txtbxUCGain->text() != u.cmbUCAttn->currentText() && u.txtbxUCGain->text() != QLatin1String("10") &&
         !u.txtbxUCGain->text().trimmed().isEmpty())
         Fail();

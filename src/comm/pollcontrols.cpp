@@ -4,6 +4,7 @@
 #include "comm/scheduler.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "core/unattended.h"
 #include "panels/BoosterPanel.h"
 #include "panels/CommPanel.h"
 #include "panels/PollPanel.h"
@@ -95,6 +96,7 @@ void EnableODUCommandButtons(Context& ctx, bool enable) {
 
 void tmrUserScrollTime_B4_StatusPollTimer_Timer(Context& ctx) {
     if (!ctx.st || ctx.st->F_blnTempDisregardTimer) return;
+    UnattendedScope unattended(ctx);  // a timer: the operator may have left the screen
     if (ctx.CloseSetPointEditors) ctx.CloseSetPointEditors();
     if (ctx.poll && ctx.poll->cmdRefreshAll) ctx.poll->cmdRefreshAll->setEnabled(true);
     if (Timer* t = PollTimer(ctx)) t->setEnabled(ctx.st->F_blnStatusPoll_Auto);

@@ -6,6 +6,7 @@
 #include "comm/serialline.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "core/access.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>
@@ -61,7 +62,16 @@ bool frmConfigure::ApplyCommSettings() {
 }
 
 void frmConfigure::chkNeedUsrConfirmation_Click() {
-    if (ctx_.st) ctx_.st->F_blnNeedUserConfirm_B4_ChangeConfig = chkNeedUsrConfirmation->isChecked();
+    if (!ctx_.st) return;
+    bool& setting = ctx_.st->F_blnNeedUserConfirm_B4_ChangeConfig;
+    // The box shown with the setting, and put back below, arrives here as well: nothing to write.
+    const bool checked = chkNeedUsrConfirmation->isChecked();
+    if (checked == setting) return;
+    // The dialog stays open across a logout; the confirmations guard the next user's commands.
+    if (RequireAccess(ctx_, AccessLevel::User, Refusal::Tell))
+        setting = checked;
+    else
+        chkNeedUsrConfirmation->setChecked(setting);
 }
 
 }  // namespace vmc

@@ -4,6 +4,7 @@
 #include "control/setpoints.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "core/unattended.h"
 #include "core/variant.h"
 #include "models/comboentry.h"
 #include "models/devicetypes.h"
@@ -121,9 +122,10 @@ bool RefusedInLocal(Context& ctx, bool tell) {
     if (!ctx.st || !ctx.unit || ctx.st->mstrDeviceProtocolType != DeviceType::CKWF) return false;
     if (!ctx.unit->lblODU_LocalRemoteLabel || ctx.unit->lblODU_LocalRemoteLabel->text() != QLatin1String("Local"))
         return false;
-    if (tell && ctx.platform)
-        ctx.platform->msgBox(QStringLiteral("Need to set the device to \n\rRemote Mode."), MsgButtons::OK,
-                             MsgIcon::Exclamation, QStringLiteral("Device Not In Remote Mode"));
+    // A notice on the edit time-out, which nobody may be there to answer.
+    if (tell)
+        TellOperator(ctx, QStringLiteral("Need to set the device to \n\rRemote Mode."), MsgIcon::Exclamation,
+                     QStringLiteral("Device Not In Remote Mode"));
     return true;
 }
 
@@ -231,12 +233,17 @@ void cmdRxAdvance_Click(Context& ctx) {
 void CloseSetPointEditors(Context& ctx) {
     UnitScreenPanel* u = ctx.unit;
     if (!u || !ctx.st) return;
-    if (Shown(u->cmbTxFreqSet)) CloseSwap(ctx, &UnitScreenPanel::cmbTxFreqSet, &UnitScreenPanel::txtbxTxFreq);
-    if (Shown(u->cmbUCAttn)) CloseSwap(ctx, &UnitScreenPanel::cmbUCAttn, &UnitScreenPanel::txtbxUCGain);
-    if (Shown(u->cmbRxFreqSet)) CloseRxFreq(ctx, false);
-    if (Shown(u->cmbDCAttn)) CloseSwap(ctx, &UnitScreenPanel::cmbDCAttn, &UnitScreenPanel::txtbxDCGain);
+    // An edit the unit in Local refuses to close stays open, with its warning, as its button does.
+    if (Shown(u->cmbTxFreqSet) && !RefusedInLocal(ctx, true))
+        CloseSwap(ctx, &UnitScreenPanel::cmbTxFreqSet, &UnitScreenPanel::txtbxTxFreq);
+    if (Shown(u->cmbUCAttn) && !RefusedInLocal(ctx, true))
+        CloseSwap(ctx, &UnitScreenPanel::cmbUCAttn, &UnitScreenPanel::txtbxUCGain);
+    if (Shown(u->cmbRxFreqSet)) CloseRxFreq(ctx, true);
+    if (Shown(u->cmbDCAttn) && !RefusedInLocal(ctx, true))
+        CloseSwap(ctx, &UnitScreenPanel::cmbDCAttn, &UnitScreenPanel::txtbxDCGain);
     if (Shown(u->cmbRxFreqBand)) cmdRxFqBd_Click(ctx);
-    if (Shown(u->cmbSSPA)) CloseOverlay(ctx, &UnitScreenPanel::cmbSSPA, &UnitScreenPanel::txtSSPA);
+    if (Shown(u->cmbSSPA) && !RefusedInLocal(ctx, true))
+        CloseOverlay(ctx, &UnitScreenPanel::cmbSSPA, &UnitScreenPanel::txtSSPA);
     if (Shown(u->cmbIF)) CmdIFFreq_Set_Click(ctx);
     if (Shown(u->cmdFreqRef)) Cancel_FreqRefEdit(ctx);
     if (Shown(u->cmbSetDeviceID)) cmdSetDeviceID_Click(ctx);

@@ -23,7 +23,7 @@ void cmdFreqRef_Click(Context& ctx);
 void cmdSetDeviceID_Click(Context& ctx);
 
 // Shared by the editors: a full edit time-out period starts now; "Refresh" enabled; a CKWF unit
-// in Local refuses (with the warning when `tell`).
+// in Local refuses (with the warning when `tell`: a box, or a notice on an unattended path).
 void RestartEditTimeOut(Context& ctx);
 void EnableRefresh(Context& ctx);
 bool RefusedInLocal(Context& ctx, bool tell);
@@ -50,8 +50,9 @@ void cmbRxFreqBand_DropDown(Context& ctx);
 void cmdTxAdvance_Click(Context& ctx);
 void cmdRxAdvance_Click(Context& ctx);
 
-// The edit time-out: every editor still open is closed. It runs unattended, so a unit in Local
-// gets its edits closed without the warning the buttons show.
+// The edit time-out: every editor still open is closed. An edit a CKWF unit in Local refuses to
+// close stays open with the warning its button shows; the time-out runs unattended, so the
+// warning is a notice (core/unattended.h).
 void CloseSetPointEditors(Context& ctx);
 
 }  // namespace vmc

@@ -83,12 +83,7 @@ void cmdSetDeviceID_Click(Context& ctx) {
     if (!ctx.st || !ctx.unit) return;
     MainState& st = *ctx.st;
     UnitScreenPanel& u = *ctx.unit;
-    if (st.mstrDeviceProtocolType == DeviceType::CKWF && u.lblODU_LocalRemoteLabel &&
-        u.lblODU_LocalRemoteLabel->text() == QLatin1String("Local")) {
-        Ask(ctx, QStringLiteral("Need to set the device to \n\rRemote Mode."), MsgButtons::OK, MsgIcon::Exclamation,
-            QStringLiteral("Device Not In Remote Mode"));
-        return;
-    }
+    if (RefusedInLocal(ctx, true)) return;
     QComboBox* list = u.cmbSetDeviceID;
     if (Shown(list)) {
         list->hide();

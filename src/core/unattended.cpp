@@ -3,6 +3,8 @@
 #include "core/Context.h"
 #include "core/eventlog.h"
 
+#include <QRegularExpression>
+
 namespace vmc {
 
 UnattendedScope::UnattendedScope(Context& ctx) : ctx_(ctx) { ++ctx_.unattendedDepth; }
@@ -19,7 +21,7 @@ void TellOperator(Context& ctx, const QString& text, MsgIcon icon, const QString
     if (!ctx.platform->notice(text, icon, title)) return;  // still on screen: logged already
     if (ctx.st)
         Log1(ctx, LogStamp(*ctx.platform) + QLatin1Char(' ') + title + QStringLiteral(": ") +
-                      QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+                      QString(text).replace(QRegularExpression(QStringLiteral("[\r\n]+")), QStringLiteral(" ")));
 }
 
 }  // namespace vmc

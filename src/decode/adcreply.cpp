@@ -185,14 +185,19 @@ void Decode_ADCBytes(Context& ctx, const QString& ADCBytes) {
     if (!ctx.st) return;
     MainState& st = *ctx.st;
     st.C_blnPresent_ProcName = QStringLiteral("Decode_ADCBytes");
-    const QString label = UnitLogLabel(ctx);
     const QString& type = st.mstrDeviceProtocolType;
     const bool group = type == DeviceType::KUKWF || type == DeviceType::FCKWF || type == DeviceType::ECKWF;
     const bool juv = type == DeviceType::JUV;
     const bool maintenance = st.F_blnMaintenanceLoginOK;
 
-    if (st.mbSSPAProtocolMode && st.F_blnBoosterWithMC)
-        if (const auto h = HexByteAt(ADCBytes, 1)) st.mnBstrTempDegC = DegreesOfCount(*h);
+    // A booster's telemetry carries only its temperature: the unit's readings, boxes and
+    // levels are the unit's own reply's.
+    if (st.mbSSPAProtocolMode) {
+        if (st.F_blnBoosterWithMC)
+            if (const auto h = HexByteAt(ADCBytes, 1)) st.mnBstrTempDegC = DegreesOfCount(*h);
+        return;
+    }
+    const QString label = UnitLogLabel(ctx);
 
     std::array<Reading, kValueCount> r{};
     if (group) ReadLayout(r, kKukwfGroup, ADCBytes, maintenance);

@@ -155,6 +155,9 @@ void Decode_AttnBytes(Context& ctx, const QString& AttnBytes) {
 void Decode_BstAttnBytes(Context& ctx, const QString& AttnBytes) {
     if (!ctx.st) return;
     ctx.st->C_blnPresent_ProcName = QStringLiteral("Decode_BstAttnBytes");
+    // Beside a unit the gain box is the unit's up-converter attenuation; the SSPA's gain stays
+    // in its own model and window. Without a unit the box is the SSPA's.
+    if (ctx.st->mstrDeviceProtocolType != DeviceType::None) return;
     const auto n = HexInt16At(AttnBytes, 5);
     UnitScreenPanel* u = ctx.unit;
     if (!n || !u) return;

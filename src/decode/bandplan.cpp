@@ -98,15 +98,15 @@ void bandRead(Context& ctx, const QString& payload, const FreqListBuilders& list
 
 bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'); }
 
-// A field of four characters read from its leading digits, blanks ignored. Empty when the
-// payload lacks any of its characters, or it does not begin with a digit or reads 0.
+// A field of four characters read as a number, blanks ignored. Empty when the payload lacks
+// any of its characters, holds anything but digits and blanks ("5X50" is no 5), or reads 0.
 std::optional<int> frequencyField(const QString& payload, qsizetype start) {
     if (payload.size() < start + 3) return std::nullopt;
     int v = 0;
     bool digits = false;
     for (const QChar c : Mid(payload, start, 4)) {
         if (isBlank(c)) continue;
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
         v = v * 10 + (c.unicode() - '0');
         digits = true;
     }

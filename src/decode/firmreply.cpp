@@ -140,8 +140,16 @@ private:
     }
 
     void juv() {
+        const auto byte = HexByteAt(p_, 1);
+        if (!byte) {
+            // As for the converter group: an unreadable byte is no configuration, and the IF
+            // command sends the kept one back.
+            ifShown_ = false;
+            juvStep();
+            return;
+        }
         st_.F_strJUV_Config = Mid(p_, 1, 2);
-        int16_t b = HexByteAt(p_, 1).value_or(0);
+        int16_t b = *byte;
         Dec_to_Bin(st_, b);
         if (st_.F_blnMaintenanceLoginOK)
             Guarded([&] {

@@ -25,6 +25,7 @@ void BuildBoosterPanel(BoosterPanel& b, QWidget* form) {
     QGroupBox* t = b.frmBstr_Thrshld;
     b.lblBstrRFThrshld_Title = Make<QLabel>(t, "lblBstrRFThrshld_Title", QStringLiteral("RF Thrshld"), {90, 120, 885, 225});
     b.chkRFThrshldEnable = Make<QCheckBox>(t, "chkRFThrshldEnable", {1020, 105, 255, 255});
+    b.chkRFThrshldEnable->setToolTip(QStringLiteral("Set check to enable RF Threshold Alarm Monitoring"));
     b.lblBstrThrshld = Hidden(Make<QLabel>(t, "lblBstrThrshld", QStringLiteral("En"), {1020, 120, 330, 225}));
     b.lblRFThrshldAlmStatus = Hidden(Make<QLabel>(t, "lblRFThrshldAlmStatus", QStringLiteral("OK"), {1425, 120, 600, 225}));
     b.cmdBstr_RFThrshld_Set = Make<QPushButton>(t, "cmdBstr_RFThrshld_Set", QStringLiteral("Set"), {2130, 83, 675, 300});

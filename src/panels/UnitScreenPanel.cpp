@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace vmc {
 
 namespace {
@@ -275,6 +277,9 @@ void buildTransmitControls(UnitScreenPanel& u, QWidget* f) {
     u.cmbSSPAMute = combo(f, "cmbSSPAMute", {4245, 600, 900, 315}, M, false);
     u.cmbSSPAMute->addItems({QStringLiteral("Mute On"), QStringLiteral("Mute Off")});
     u.cmbSSPAMute->setCurrentIndex(-1);
+    // Its design width cuts "Mute On" to "Mute (": as wide as its longest entry needs in its font.
+    u.cmbSSPAMute->resize(std::max(u.cmbSSPAMute->width(), u.cmbSSPAMute->sizeHint().width()),
+                          u.cmbSSPAMute->height());
     u.cmbSSPAMute->setEnabled(false);
 
     // Readings: the IF-in detector and the module temperature above the up-converter, the

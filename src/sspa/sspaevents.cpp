@@ -9,6 +9,7 @@
 #include "core/appinfo.h"
 #include "core/text.h"
 #include "core/variant.h"
+#include "core/widgets/framechild.h"
 #include "panels/BoosterPanel.h"
 #include "panels/PollPanel.h"
 #include "panels/UnitScreenPanel.h"
@@ -114,8 +115,7 @@ template <class W, class M>
 void ShowStatusWindow(W* w, M* model) {
     if (!w) return;
     w->SetSSPA(model);
-    w->show();
-    w->raise();
+    ShowInFront(w);  // also a window open already, behind others
     w->ShowInfo();
 }
 

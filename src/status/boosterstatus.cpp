@@ -90,7 +90,7 @@ void ShowOduSSPAStatus(Context& ctx, StatusRecord& r) {
 }
 
 void ShowBoosterStatus(Context& ctx, StatusRecord& r) {
-    // A pair that cannot be read counts as 0.
+    // The frame runs this step only when both pairs can be read.
     const uint8_t byte1 = StatusField(r.StatBytes, 1);
     const uint8_t byte2 = StatusField(r.StatBytes, 3);
     const bool on = (byte2 & 0x80) != 0;

@@ -23,7 +23,7 @@ int64_t FirstIndex(const QString& arg) {
     return n.value_or(0);
 }
 
-// A byte outside the buffer reads 0.
+// A byte outside the buffer reads 0 (the step checks its seven bytes first).
 uint8_t ByteAt(const QByteArray& bytes, int64_t i) {
     return i >= 0 && i < bytes.size() ? static_cast<uint8_t>(bytes[static_cast<qsizetype>(i)]) : 0;
 }
@@ -61,9 +61,11 @@ void ShowTxFreq(Context& ctx, const StatusRecord& r, const QString& text) {
 
 }  // namespace
 
-void CkwfStatus(Context& ctx, StatusRecord& r) {
+bool CkwfStatus(Context& ctx, StatusRecord& r) {
     MainState& st = *ctx.st;
     const int64_t f = FirstIndex(r.StatBytes);
+    // Seven bytes from the first index, all in the buffer.
+    if (f < 0 || f > int64_t(st.mabRxBytes.size()) - 7) return false;
     std::array<uint8_t, 8> b{};  // status bytes 1 to 7
     for (int i = 1; i <= 7; ++i) b[i] = ByteAt(st.mabRxBytes, f + i - 1);
 
@@ -102,10 +104,12 @@ void CkwfStatus(Context& ctx, StatusRecord& r) {
 
     r.varUCAttn = GainStopLess(st.UC_Gain_Stop, b[6]);
     r.varDCAttn = GainStopLess(st.DC_Gain_Stop, b[5]);
+    return true;
 }
 
-void FckwfStatus(Context& ctx, StatusRecord& r) {
+bool FckwfStatus(Context& ctx, StatusRecord& r) {
     const QString& p = r.StatBytes;
+    if (!StatusFieldsReadable(p, {3, 7, 11, 13, 15, 17})) return false;
     const StatusBits& w = r.aintBits10 = SplitBits(ctx, StatusField(p, 3) | StatusField(p, 7));
     const StatusBits& b11 = r.aintBits12 = SplitBits(ctx, StatusField(p, 11));
     const StatusBits& b13 = r.aintBits7 = SplitBits(ctx, StatusField(p, 13));
@@ -125,6 +129,7 @@ void FckwfStatus(Context& ctx, StatusRecord& r) {
     r.blnSSPAOn = b13[7];
     r.blnDCSynOK = VbBool(r.blnDCAgileSynOK && r.blnFixedSynOK);
     r.blnUCSynOK = VbBool(r.blnUCAgileSynOK && r.blnFixedSynOK);
+    return true;
 }
 
 }  // namespace vmc

@@ -50,16 +50,18 @@ void SetOduDefaults(StatusRecord& r) {
     r.blnRxAlarm = 0;
 }
 
-void RunFamilyStep(Context& ctx, StatusRecord& r) {
+// False: the payload is no status of the family, and nothing may show it.
+bool RunFamilyStep(Context& ctx, StatusRecord& r) {
     namespace D = DeviceType;
     const QString& t = r.strDeviceType;
-    if (t == D::KUKWF || t == D::ECKWF) KukwfGroupStatus(ctx, r);
-    else if (t == D::JUV) JuvStatus(ctx, r);
-    else if (t == D::BUC) BucStatus(ctx, r);
-    else if (t == D::GOF) GofStatus(ctx, r);
-    else if (t == D::RUX) RuxStatus(ctx, r);
-    else if (t == D::CKWF) CkwfStatus(ctx, r);
-    else if (t == D::FCKWF) FckwfStatus(ctx, r);
+    if (t == D::KUKWF || t == D::ECKWF) return KukwfGroupStatus(ctx, r);
+    if (t == D::JUV) return JuvStatus(ctx, r);
+    if (t == D::BUC) return BucStatus(ctx, r);
+    if (t == D::GOF) return GofStatus(ctx, r);
+    if (t == D::RUX) return RuxStatus(ctx, r);
+    if (t == D::CKWF) return CkwfStatus(ctx, r);
+    if (t == D::FCKWF) return FckwfStatus(ctx, r);
+    return true;
 }
 
 void UnitReplySteps(Context& ctx, StatusRecord& r) {
@@ -87,6 +89,9 @@ void UnitReplySteps(Context& ctx, StatusRecord& r) {
 // The booster steps set the two SSPA flags; a booster has no downlink.
 void BoosterReplySteps(Context& ctx, StatusRecord& r) {
     const MainState& st = *ctx.st;
+    // A plain booster's state is its two status bytes (the SSPAs' is their model's).
+    const bool plain = st.menBoosterModel != BoosterIndoorRackSSPA && st.menBoosterModel != BoosterOutdoorSSPA;
+    if (plain && !StatusFieldsReadable(r.StatBytes, {1, 3})) return;
     if (st.menBoosterModel == BoosterIndoorRackSSPA) Run(ctx, r, &T::ShowIndoorSSPAStatus);
     else if (st.menBoosterModel == BoosterOutdoorSSPA) Run(ctx, r, &T::ShowOduSSPAStatus);
     else Run(ctx, r, &T::ShowBoosterStatus);
@@ -176,6 +181,12 @@ int32_t StatusColour(const QVariant& v) {
     return asLong.value_or(0);
 }
 
+bool StatusFieldsReadable(const QString& payload, std::initializer_list<qsizetype> fields) {
+    for (const qsizetype n : fields)
+        if (!HexByteAt(payload, n)) return false;
+    return true;
+}
+
 uint8_t StatusField(const QString& payload, qsizetype n) { return HexByteAt(payload, n).value_or(0); }
 
 StatValue QuarterDb(uint8_t field) { return StatValue::Text(NumText(field / 4.0)); }
@@ -200,11 +211,12 @@ void Decode_StatBytes(Context& ctx, const QString& StatBytes) {
             return;
         }
         SetOduDefaults(r);
+        bool readable = true;
         try {
-            RunFamilyStep(ctx, r);
+            readable = RunFamilyStep(ctx, r);
         } catch (...) {
         }
-        UnitReplySteps(ctx, r);
+        if (readable) UnitReplySteps(ctx, r);
     } catch (...) {
     }
 }

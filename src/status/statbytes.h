@@ -15,9 +15,11 @@
 //                  FindReplyUnit          (RCU screen),
 //                  UpdateDownlinkAlarm,
 //                  ShowUnitLabelColor     (RCU screen);
+//   (nothing at all when the family step finds a field it cannot read);
 //   booster reply: every flag 0, then ShowIndoorSSPAStatus (kind 2), ShowOduSSPAStatus
 //                  (kind 3) or ShowBoosterStatus (any other kind), ShowSSPAState (not kind 2),
-//                  ShowBlockDiagramLines, FindReplyUnit and ShowUnitLabelColor (RCU screen).
+//                  ShowBlockDiagramLines, FindReplyUnit and ShowUnitLabelColor (RCU screen);
+//                  nothing at all when a plain booster's two status bytes cannot be read.
 //
 // The presentation steps are the entries of one table, StatusStepTable. An empty entry is a
 // step not built yet and is passed by; a step that fails is passed over and the rest still run.
@@ -34,6 +36,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace vmc {
@@ -124,15 +127,16 @@ StatusStepTable& StatusSteps();
 // leaves it.
 void Decode_StatBytes(Context& ctx, const QString& StatBytes);
 
-// The family steps (after the defaults of a unit reply). A field that cannot be read counts
-// as 0.
-void KukwfGroupStatus(Context& ctx, StatusRecord& r);  // "KUKWF", "ECKWF"
-void JuvStatus(Context& ctx, StatusRecord& r);
-void BucStatus(Context& ctx, StatusRecord& r);
-void GofStatus(Context& ctx, StatusRecord& r);
-void RuxStatus(Context& ctx, StatusRecord& r);
-void CkwfStatus(Context& ctx, StatusRecord& r);  // reads mabRxBytes from the first index
-void FckwfStatus(Context& ctx, StatusRecord& r);
+// The family steps (after the defaults of a unit reply). Each first checks every field of its
+// layout: a field that is missing or no hex makes it false before it has written anything, and
+// the reply then changes nothing (a garbled field read as 0 would show alarms and log them).
+bool KukwfGroupStatus(Context& ctx, StatusRecord& r);  // "KUKWF", "ECKWF"
+bool JuvStatus(Context& ctx, StatusRecord& r);
+bool BucStatus(Context& ctx, StatusRecord& r);
+bool GofStatus(Context& ctx, StatusRecord& r);
+bool RuxStatus(Context& ctx, StatusRecord& r);
+bool CkwfStatus(Context& ctx, StatusRecord& r);  // reads mabRxBytes from the first index
+bool FckwfStatus(Context& ctx, StatusRecord& r);
 
 // The presentation steps built so far, in the order they run.
 void ShowStatusAttenuation(Context& ctx, StatusRecord& r);  // attndisplay.cpp
@@ -169,8 +173,10 @@ int32_t StatusColour(const QVariant& v);
 // that is neither unit's.
 bool* TxLevelMemory(MainState& st);
 
-// Helpers of the family steps: field N (1-based, two hex digits), 0 when it cannot be read;
-// a value split into bits; a field in quarter dB as text, divided in double precision.
+// Helpers of the family steps: whether every field listed (1-based, two hex digits each) can
+// be read; field N, 0 when it cannot be read (read only after the check); a value split into
+// bits; a field in quarter dB as text, divided in double precision.
+bool StatusFieldsReadable(const QString& payload, std::initializer_list<qsizetype> fields);
 uint8_t StatusField(const QString& payload, qsizetype n);
 StatusBits SplitBits(Context& ctx, int16_t value);
 StatValue QuarterDb(uint8_t field);

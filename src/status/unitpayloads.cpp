@@ -39,8 +39,9 @@ int16_t LnbPathValue(const Context& ctx) {
 
 }  // namespace
 
-void KukwfGroupStatus(Context& ctx, StatusRecord& r) {
+bool KukwfGroupStatus(Context& ctx, StatusRecord& r) {
     const QString& p = r.StatBytes;
+    if (!StatusFieldsReadable(p, {1, 3, 5, 7, 11, 13, 15, 17})) return false;
     const bool ecjuv =
         r.strDeviceType == DeviceType::ECKWF && ctx.st->F_subDeviceProtocolType == DeviceSubType::ECJUV;
     const StatusBits& b1 = r.aintBits6 = SplitBits(ctx, StatusField(p, 1));
@@ -76,18 +77,21 @@ void KukwfGroupStatus(Context& ctx, StatusRecord& r) {
     r.blnLNBAlarm = VbBool(b3[2] || b7[2]);
     r.blnDCSynOK = VbBool(r.blnDCAgileSynOK && r.blnFixedSynOK);
     r.blnUCSynOK = VbBool(r.blnFixedSynOK && r.blnUCAgileSynOK);
+    return true;
 }
 
-void JuvStatus(Context& ctx, StatusRecord& r) {
+bool JuvStatus(Context& ctx, StatusRecord& r) {
     const QString& p = r.StatBytes;
+    // Older units send no field 15.
+    const bool hasField15 = p.size() >= 15;
+    if (!StatusFieldsReadable(p, {1, 3, 7, 9, 11}) || (hasField15 && !StatusFieldsReadable(p, {15}))) return false;
     const StatusBits& b1 = r.aintBits5 = SplitBits(ctx, StatusField(p, 1));
     const StatusBits& b3 = r.aintBits2 = SplitBits(ctx, StatusField(p, 3));
     const StatusBits& b7 = r.aintBits3 = SplitBits(ctx, StatusField(p, 7));
     const StatusBits& b9 = r.aintBits7 = SplitBits(ctx, StatusField(p, 9));
     r.varUCAttn = SingleAttn(p, 11, 8);
     ShowUCGain(ctx, r.varUCAttn);
-    // Older units send no field 15.
-    const StatusBits& b15 = r.aintBits1 = SplitBits(ctx, p.size() >= 15 ? StatusField(p, 15) : 0);
+    const StatusBits& b15 = r.aintBits1 = SplitBits(ctx, hasField15 ? StatusField(p, 15) : 0);
 
     r.blnDetectorAlarm = 0;
     r.blnSSPAOn = One(b9[5] == 0);
@@ -102,10 +106,12 @@ void JuvStatus(Context& ctx, StatusRecord& r) {
     r.blnTxLevelMasked = VbBool(b1[2] || b3[2]);
     r.blnLNAAlarm = 0;
     r.blnLNBAlarm = b15[0] == 1 ? VbBool(b3[5]) : 0;
+    return true;
 }
 
-void BucStatus(Context& ctx, StatusRecord& r) {
+bool BucStatus(Context& ctx, StatusRecord& r) {
     const QString& p = r.StatBytes;
+    if (!StatusFieldsReadable(p, {1, 3, 5, 7, 9})) return false;
     const StatusBits& b1 = r.aintBits5 = SplitBits(ctx, StatusField(p, 1));
     const StatusBits& b3 = r.aintBits2 = SplitBits(ctx, StatusField(p, 3));
     const StatusBits& b5 = r.aintBits13 = SplitBits(ctx, StatusField(p, 5));
@@ -130,12 +136,14 @@ void BucStatus(Context& ctx, StatusRecord& r) {
     r.blnDetectorAlarm = lnb;
     r.blnLNAAlarm = lnb;
     r.blnLNBAlarm = lnb;
+    return true;
 }
 
-void GofStatus(Context& ctx, StatusRecord& r) {
+bool GofStatus(Context& ctx, StatusRecord& r) {
     const QString& p = r.StatBytes;
+    if (!StatusFieldsReadable(p, {1, 3})) return false;
     const StatusBits& b1 = r.aintBits13 = SplitBits(ctx, StatusField(p, 1));
-    if (const auto dc = HexByteAt(p, 3)) r.varDCAttn = StatValue::Number(*dc);
+    r.varDCAttn = StatValue::Number(StatusField(p, 3));
 
     r.blnSSPAOn = 1;
     r.blnSSPAOK = 1;
@@ -152,15 +160,18 @@ void GofStatus(Context& ctx, StatusRecord& r) {
     r.blnLNAAlarm = lnb;
     r.blnLNBAlarm = lnb;
     r.strFreqRef = b1[7] == 1 ? QStringLiteral("External 99~111M Ref") : QStringLiteral("Internal 10M Ref");
+    return true;
 }
 
-void RuxStatus(Context& ctx, StatusRecord& r) {
+bool RuxStatus(Context& ctx, StatusRecord& r) {
     const QString& p = r.StatBytes;
+    if (!StatusFieldsReadable(p, {11, 15})) return false;
     const StatusBits& b11 = r.aintBits3 = SplitBits(ctx, StatusField(p, 11));
     r.varUCAttn = SingleAttn(p, 15, 4);
 
     r.blnUCOK = b11[5];
     r.blnUCSynOK = One(b11[6] == 1 && b11[7] == 1);
+    return true;
 }
 
 }  // namespace vmc

@@ -7,6 +7,8 @@
 #include "panels/BoosterPanel.h"
 #include "panels/CommPanel.h"
 #include "simulator/frmSSPASimulator.h"
+#include "sspa/frmOduSSPAStatus.h"
+#include "sspa/frmSSPAStatus.h"
 #include "sspa/clsOduSSPA.h"
 #include "sspa/clsSSPA.h"
 #include "sspa/frmSSPAConfig.h"
@@ -15,6 +17,8 @@
 #include "support/SspaPeer.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -392,6 +396,59 @@ TEST_F(SspaRelay, StatusDetailsOpensTheOutdoorWindowOfTheUnit) {
         EXPECT_FALSE(ws.oduStatus[1 - unit]->OnScreen) << unit;
         ws.oduStatus[unit]->close();
     }
+}
+
+// Beside a unit the indoor SSPA's gain is its own: its window shows it, and the unit's
+// up-converter attenuation box keeps the unit's value through every poll cycle.
+TEST_F(SspaRelay, TheIndoorSSPAsGainStaysInItsOwnModelAndWindow) {
+    startWith(SspaKind::Indoor);
+    peer->indoor()->txtUserSetAttn->setText(QStringLiteral("3.0"));
+    QStringList shown;
+    QObject::connect(u().txtbxUCGain, &QLineEdit::textChanged, [&](const QString& t) { shown << t; });
+    const QString unitAttn = u().txtbxUCGain->text();
+    ASSERT_FALSE(unitAttn.isEmpty());
+    w().panels().comm.chkAutoPollingEnable->setChecked(true);
+    run(60);
+    w().panels().comm.chkAutoPollingEnable->setChecked(false);
+    run(5);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(u().txtbxUCGain->text(), unitAttn);
+    EXPECT_FLOAT_EQ(ctx().mobjSSPAUnit[0]->attn, 3.0f);
+    QFile log(p.programFile(QStringLiteral("Logfile.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(log.readAll()).count(QStringLiteral("Upconverter Attenuation Level")), 1);
+    u().cmdSSPAStatus->click();
+    ASSERT_TRUE(windows().status[0]->OnScreen);
+    EXPECT_EQ(windows().status[0]->lblAttnValue->text(), QStringLiteral("3.0 dB"));
+    windows().status[0]->close();
+}
+
+// A window that is open already, with the main window in front of it, comes to the front
+// again when its button is clicked.
+void ExpectBroughtToFront(Context& ctx, QWidget* window, QPushButton* button) {
+    button->click();
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    ASSERT_TRUE(sub->isVisible());
+    ASSERT_EQ(ctx.mdiArea->activeSubWindow(), sub);
+    ctx.showMainInFront();
+    ASSERT_NE(ctx.mdiArea->activeSubWindow(), sub);
+    button->click();
+    EXPECT_EQ(ctx.mdiArea->activeSubWindow(), sub);
+    EXPECT_TRUE(sub->isVisible());
+    window->close();
+}
+
+TEST_F(SspaRelay, SspaStatusBringsItsOpenWindowToTheFront) {
+    startWith(SspaKind::Indoor);
+    ExpectBroughtToFront(ctx(), windows().status[0], u().cmdSSPAStatus);
+    EXPECT_TRUE(p.prompts.empty());
+}
+
+TEST_F(SspaRelay, StatusDetailsBringsItsOpenWindowToTheFront) {
+    startWith(SspaKind::Outdoor);
+    ExpectBroughtToFront(ctx(), windows().oduStatus[0], w().panels().booster.cmdBst40wDetails);
+    EXPECT_TRUE(p.prompts.empty());
 }
 
 }  // namespace

@@ -63,6 +63,23 @@ TEST_F(StatusLine, AKukwfUnitsAmplifierOnAlarmOnOffOffGivesExactlyItsLines) {
     EXPECT_TRUE(p.prompts.empty());
 }
 
+// Replies of the right length and checksum whose fields are no hex: read as 0 they would show
+// the amplifier off, both converters in alarm and 0 dB, and log all of it there and back.
+TEST_F(StatusLine, AKukwfStatusWithFieldsThatAreNoHexChangesNothingAndLogsNothing) {
+    start(kKukwfSettings, {.family = QStringLiteral("KUKWF"), .address = "001"});
+    const QByteArray on = "00000000007C803228";
+    answerInTurn({on, "ZZZZZZZZZZZZZZZZZZ", "00000000007C8032G8", "0000000000 C803228", on, "00000000007Cz03228", on});
+    EXPECT_EQ(tails(QStringLiteral(" : SSPA")), QStringList{QStringLiteral(" Status Update of KUKWF-ID: 001 : SSPA ON")});
+    EXPECT_EQ(tails(QStringLiteral("Attenuation")),
+              (QStringList{QStringLiteral(" Status Update of KUKWF-ID: 001 :  Upconverter Attenuation Level = 12.5 dB"),
+                           QStringLiteral(" Status Update of KUKWF-ID: 001 :  Downconverter Attenuation Level = 10 dB")}));
+    EXPECT_TRUE(log(QStringLiteral("C Alarm")).isEmpty());
+    EXPECT_EQ(unit().txtSSPA->text(), QStringLiteral("ON"));
+    EXPECT_EQ(unit().txtbxUCGain->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(unit().txtbxDCGain->text(), QStringLiteral("10"));
+    EXPECT_TRUE(p.prompts.empty());
+}
+
 TEST_F(StatusLine, AGrabOfTheKukwfScreenWithItsAmplifierInAlarm) {
     start(kKukwfSettings, {.family = QStringLiteral("KUKWF"), .address = "001"});
     sim->setData(Device::Unit, "AS", "00000000006C803228");

@@ -131,3 +131,32 @@ TEST(CommTab, WriteAtOnceBoxesKeepTheirSettingThroughCancel) {
     EXPECT_FALSE(d.chkNeedUsrConfirmation->isChecked());
     EXPECT_TRUE(d.chkUseRTS->isChecked());
 }
+
+// The dialog stays open across a logout: without a login the confirmations box says why, goes
+// back, and the setting stays; with one it is written at once.
+TEST(CommTab, TheConfirmationsBoxAsksForALogin) {
+    ConfigRig r;
+    r.st().F_blnNeedUserConfirm_B4_ChangeConfig = true;
+    frmConfigure& d = r.load();
+    ScreenAccess(r.ctx(), false, true);
+    d.ShowConfig();
+    ASSERT_TRUE(d.chkNeedUsrConfirmation->isChecked());
+    ScreenAccess(r.ctx(), false, false);
+    r.p.prompts.clear();
+    d.chkNeedUsrConfirmation->click();
+    ASSERT_EQ(r.p.prompts.size(), 1u);
+    EXPECT_EQ(r.p.prompts[0].text, QStringLiteral("Please Login first."));
+    EXPECT_TRUE(d.chkNeedUsrConfirmation->isChecked());
+    EXPECT_TRUE(r.st().F_blnNeedUserConfirm_B4_ChangeConfig);
+    ScreenAccess(r.ctx(), false, true);
+    r.p.prompts.clear();
+    d.chkNeedUsrConfirmation->click();
+    EXPECT_TRUE(r.p.prompts.empty());
+    EXPECT_FALSE(d.chkNeedUsrConfirmation->isChecked());
+    EXPECT_FALSE(r.st().F_blnNeedUserConfirm_B4_ChangeConfig);
+    // Shown again with the setting: no check, no prompt.
+    r.st().F_blnNeedUserConfirm_B4_ChangeConfig = true;
+    ScreenAccess(r.ctx(), false, false);
+    d.chkNeedUsrConfirmation->setChecked(true);
+    EXPECT_TRUE(r.p.prompts.empty());
+}

@@ -5,6 +5,7 @@
 #include "config/frmConfigure.h"
 #include "control/editors.h"
 
+#include <QFile>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
@@ -245,15 +246,39 @@ TEST_F(Panel, EditTimeOutClosesEveryOpenEditAndASecondOpeningRestartsIt) {
     EXPECT_TRUE(codesSent().isEmpty());
 }
 
-TEST_F(Panel, EditTimeOutClosesALocalUnitsEditsWithoutABox) {
+// A CKWF unit in Local refuses to close its frequency, attenuation and RF edits: each stays
+// open and says why, as its button does; on the time-out, which nobody may be there to answer,
+// the warning is a notice that holds nothing up, logged once. The edits it may close it closes.
+TEST_F(Panel, EditTimeOutKeepsALocalUnitsRefusedEditsOpenWithTheirWarning) {
     st().mstrDeviceProtocolType = QStringLiteral("CKWF");
-    u().cmdTxFreq->click();
-    u().cmdSSPA->click();
+    for (QPushButton* b : {u().cmdTxFreq, u().cmdUCGainSet, u().cmdRxFreq, u().cmdDCGainSet, u().cmdSSPA,
+                           u().CmdIFFreq_Set})
+        b->click();
     u().lblODU_LocalRemoteLabel->setText(QStringLiteral("Local"));
     run(21);
-    EXPECT_TRUE(u().cmbTxFreqSet->isHidden());
-    EXPECT_TRUE(u().cmbSSPA->isHidden());
+    for (QComboBox* c : {u().cmbTxFreqSet, u().cmbUCAttn, u().cmbRxFreqSet, u().cmbDCAttn, u().cmbSSPA})
+        EXPECT_FALSE(c->isHidden()) << c->objectName().toStdString();
+    EXPECT_TRUE(u().cmbIF->isHidden());
     EXPECT_TRUE(p.prompts.empty());
+    ASSERT_FALSE(p.notices.empty());
+    for (const PromptRecord& n : p.notices) {
+        EXPECT_EQ(n.text, QStringLiteral("Need to set the device to \n\rRemote Mode."));
+        EXPECT_EQ(n.title, QStringLiteral("Device Not In Remote Mode"));
+        EXPECT_EQ(n.icon, MsgIcon::Exclamation);
+    }
+    QFile log(p.programFile(QStringLiteral("Logfile.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromLatin1(log.readAll());
+    EXPECT_EQ(logged.count(QStringLiteral(" Device Not In Remote Mode: Need to set the device to  Remote Mode.\r\n")), 1)
+        << logged.toStdString();
+    EXPECT_FALSE(editTimeOutOn());
+    EXPECT_TRUE(codesSent().isEmpty());
+    // Back in Remote, the next time-out closes them.
+    u().lblODU_LocalRemoteLabel->setText(QStringLiteral("Remote"));
+    RestartEditTimeOut(ctx());
+    run(21);
+    for (QComboBox* c : {u().cmbTxFreqSet, u().cmbUCAttn, u().cmbRxFreqSet, u().cmbDCAttn, u().cmbSSPA})
+        EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
 }
 
 TEST_F(Panel, InformationButtonsOpenTheDetailPanels) {

@@ -191,20 +191,43 @@ TEST_F(AdcReply, VoltagesAndSupplyTexts) {
     }
 }
 
-TEST_F(AdcReply, ABoosterReplyTakesTheBoosterTemperatureAndTheUnitsLayout) {
+TEST_F(AdcReply, ABoosterReplyWritesOnlyTheBoosterTemperature) {
+    // A KUKWF unit whose own reply filled the boxes and levels; its booster's reply follows.
+    showLevels();
+    st.mstrDeviceProtocolType = QStringLiteral("KUKWF");
+    st.F_blnMaintenanceLoginOK = true;
+    st.EstablishingLinkDone = 0;
+    decode(kKukwf);
+    st.EstablishingLinkDone = 1;
+    newLines();
+    const Boxes unitBoxes = boxes();
+    const QStringList levels{unit.lblDrvIFIn->text(), unit.lblDrvRFOut->text(), unit.lblBstrRFOut->text()};
     st.mbSSPAProtocolMode = true;
     st.F_blnBoosterWithMC = true;
-    st.EstablishingLinkDone = 0;
-    decode(QStringLiteral("5A5A5A5A5A"));
+    for (const char* type : {"KUKWF", "JUV", "ECKWF", "None"}) {
+        SCOPED_TRACE(type);
+        st.mstrDeviceProtocolType = QLatin1String(type);
+        st.mnUnitTempDegC = st.mnLastUnitTempDegC = 26;
+        st.mstrLastIFInVolt = QStringLiteral("2.509804");
+        st.mstrLastRFOutVolt = QStringLiteral("5");
+        decode(QStringLiteral("5A00000000FF00000000"));
+        EXPECT_EQ(st.mnBstrTempDegC, 17);
+        EXPECT_EQ(st.mnUnitTempDegC, 26);
+        EXPECT_EQ(st.mnLastUnitTempDegC, 26);
+        EXPECT_EQ(boxes(), unitBoxes);
+        EXPECT_EQ(st.mstrLastIFInVolt, QStringLiteral("2.509804"));
+        EXPECT_EQ(st.mstrLastRFOutVolt, QStringLiteral("5"));
+        EXPECT_EQ((QStringList{unit.lblDrvIFIn->text(), unit.lblDrvRFOut->text(), unit.lblBstrRFOut->text()}), levels);
+        EXPECT_EQ(newLines(), QStringList());
+    }
+    // Without M&C the booster's count is not its temperature; a count that is no hex is none.
+    st.mstrDeviceProtocolType = QStringLiteral("KUKWF");
+    for (const char* payload : {"ZZ", "", "5"}) decode(QLatin1String(payload));
     EXPECT_EQ(st.mnBstrTempDegC, 17);
-    EXPECT_EQ(st.mnUnitTempDegC, 17);
-    // The fields past the payload are no readings: their boxes keep "0".
-    EXPECT_EQ(boxes(), (Boxes{"1.764706", "1.764706", "1.764706", "0", "0", "0", "0", "0", "0"}));
-    EXPECT_EQ(st.mstrLastRFOutVolt, QString());
-    // Without M&C the booster's count is not its temperature.
     st.F_blnBoosterWithMC = false;
     decode(QStringLiteral("FF5A"));
     EXPECT_EQ(st.mnBstrTempDegC, 17);
+    EXPECT_EQ(boxes(), unitBoxes);
 }
 
 TEST_F(AdcReply, ChangeLinesAtTheirThresholds) {
@@ -357,22 +380,58 @@ TEST_F(AdcReply, AFieldThePayloadLacksIsNoReading) {
     EXPECT_EQ(unit.lblBstrRFOut->text(), QStringLiteral("old"));
 }
 
+// Payloads with no field of the family's layout readable change nothing shown and log nothing;
+// readable ones read through tables whose counts lie about their rows show a level of a row
+// held, or none; families without a layout show "3.0" whatever comes.
 TEST_F(AdcReply, HostilePayloadsAndTables) {
     showLevels();
     st.F_blnMaintenanceLoginOK = true;
-    st.mnIFInTblPoints = 30;
-    st.mnRFOutTblPoints = -3;
-    const QString payloads[] = {QString(), QStringLiteral("0"), QStringLiteral("006"), QStringLiteral("zz64963380FF80336699CC"),
-                                QString(1000, QLatin1Char('F')), QString(1000, QChar(0x263A)), kKukwf.toLower()};
-    for (const char* type : {"KUKWF", "ECKWF", "JUV", "BUC", "GOF", "RUX", "None", "CKWF"})
-        for (const QString& payload : payloads) {
-            st.mstrDeviceProtocolType = QLatin1String(type);
+    st.mnIFInTblPoints = 30;   // 4 rows held
+    st.mnRFOutTblPoints = -3;  // none
+    auto shown = [&] {
+        QStringList out{unit.lblDrvIFIn->text(), unit.lblDrvRFOut->text(), unit.lblBstrRFOut->text(),
+                        QString::number(st.mnUnitTempDegC), QString::number(st.mnBstrTempDegC)};
+        const Boxes b = boxes();
+        for (const QString* t : {&b.rfIn, &b.ifOut, &b.ifIn, &b.sspaOut, &b.v12, &b.rxAgile, &b.txFixed, &b.txAgile, &b.rxFixed})
+            out << *t;
+        return out;
+    };
+    const QString unreadable[] = {QString(), QStringLiteral("0"), QStringLiteral("0G"), QString(1000, QChar(0x263A)),
+                                  QStringLiteral("zz") + QString(40, QLatin1Char('-')), QStringLiteral(" 0 0 0 0 0 0 0 0 0 0 0")};
+    for (const char* type : {"KUKWF", "FCKWF", "ECKWF", "JUV"}) {
+        // The boxes hold the family's readings ("3.0" where its layout has no field).
+        st.mstrDeviceProtocolType = QLatin1String(type);
+        st.EstablishingLinkDone = 0;
+        decode(QLatin1String(type) == QLatin1String("JUV") ? QStringLiteral("9664803366") : kKukwf);
+        st.EstablishingLinkDone = 1;
+        for (const QString& payload : unreadable) {
+            SCOPED_TRACE(testing::Message() << type << " " << payload.left(8).toStdString());
+            for (QLabel* l : {unit.lblDrvIFIn, unit.lblDrvRFOut, unit.lblBstrRFOut}) l->setText(QStringLiteral("old"));
+            const QStringList before = shown();
             decode(payload);
+            EXPECT_EQ(shown(), before);
+            EXPECT_TRUE(newLines().isEmpty());
         }
-    EXPECT_EQ(cfg.txtbxADC_SSPAOP_V->text(), QStringLiteral("3.0"));  // a family without a layout came last
-    st.mstrDeviceProtocolType = QStringLiteral("KUKWF");
-    decode(kKukwf.toLower());
-    EXPECT_EQ(cfg.txtbxADC_RXFLO_V->text(), QStringLiteral("4"));
+    }
+    const QString readable[] = {QStringLiteral("zz64963380FF80336699CC"), QString(1000, QLatin1Char('F')), kKukwf.toLower()};
+    for (const char* type : {"KUKWF", "ECKWF", "JUV"})
+        for (const QString& payload : readable) {
+            SCOPED_TRACE(testing::Message() << type << " " << payload.left(8).toStdString());
+            st.mstrDeviceProtocolType = QLatin1String(type);
+            st.mbECKWFRFOutAttnComp = false;
+            decode(payload);
+            const QString ifIn = unit.lblDrvIFIn->text();
+            EXPECT_TRUE(QStringList({"<-28", "-28", "-27", "-26", "-25", ">-25"}).contains(ifIn)) << ifIn.toStdString();
+            EXPECT_EQ(unit.lblDrvRFOut->text(), QString());
+            EXPECT_EQ(unit.lblBstrRFOut->text(), QString());
+        }
+    for (const char* type : {"BUC", "GOF", "RUX", "None", "CKWF"}) {
+        SCOPED_TRACE(type);
+        st.mstrDeviceProtocolType = QLatin1String(type);
+        decode(QString(1000, QChar(0x263A)));
+        EXPECT_EQ(cfg.txtbxADC_SSPAOP_V->text(), QStringLiteral("3.0"));
+        EXPECT_EQ(cfg.txtbxADC_RFIN_V->text(), QStringLiteral("3.0"));
+    }
 }
 
 TEST_F(AdcReply, IndoorSSPATemperature) {

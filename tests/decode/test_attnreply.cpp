@@ -201,6 +201,7 @@ TEST_F(AttnReply, PayloadsCutBeforeEachField) {
 }
 
 TEST_F(AttnReply, IndoorSSPAGain) {
+    st.mstrDeviceProtocolType = QStringLiteral("None");
     const std::pair<const char*, const char*> cases[] = {
         {"000000C8", "20.0"}, {"00000005", "0.5"},     {"0000FFF6", "-1.0"},  {"0000fff6", "-1.0"},
         {"00008000", "-3276.8"}, {"00007FFF", "3276.7"}, {"00000000", "0.0"},
@@ -212,6 +213,17 @@ TEST_F(AttnReply, IndoorSSPAGain) {
         Decode_BstAttnBytes(ctx, QLatin1String(payload));
         EXPECT_EQ(unit.txtbxUCGain->text(), QLatin1String(want));
         EXPECT_EQ(unit.cmbUCAttn->currentText(), QLatin1String(want));
+    }
+    // Beside a unit the box is the unit's attenuation: the SSPA's gain leaves it alone.
+    for (const char* type : {"KUKWF", "JUV", "BUC", "CKWF"}) {
+        SCOPED_TRACE(type);
+        st.mstrDeviceProtocolType = QLatin1String(type);
+        unit.txtbxUCGain->setText(QStringLiteral("12.5"));
+        unit.cmbUCAttn->setEditText(QStringLiteral("12.5"));
+        Decode_BstAttnBytes(ctx, QStringLiteral("0000001E"));
+        EXPECT_EQ(unit.txtbxUCGain->text(), QStringLiteral("12.5"));
+        EXPECT_EQ(unit.cmbUCAttn->currentText(), QStringLiteral("12.5"));
+        EXPECT_TRUE(newLines().isEmpty());
     }
 }
 

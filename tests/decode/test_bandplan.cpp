@@ -206,7 +206,7 @@ TEST_F(FixedParameters, AListWithoutThePlannedStepCountsAsAChange) {
     }
 }
 
-TEST_F(FixedParameters, FieldsAreReadFromTheirLeadingDigits) {
+TEST_F(FixedParameters, FieldsAreReadFromTheirDigitsBlanksIgnored) {
     struct Case {
         const char* payload;
         std::vector<double> plan;  // Tx start, Tx stop, Rx start, Rx stop
@@ -214,7 +214,6 @@ TEST_F(FixedParameters, FieldsAreReadFromTheirLeadingDigits) {
     const Case cases[] = {
         {" 585 642 362 420", {585, 642, 362, 420}},
         {"5 8564 2536 2420 0", {585, 642, 536, 2420}},
-        {"12a46425362542009999", {12, 6425, 3625, 4200}},
         {"0012\t64\n3625420000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000",
          {12, 64, 3625, 4200}},
     };
@@ -233,6 +232,8 @@ TEST_F(FixedParameters, AGarbledReplyChangesNothing) {
     const char* const garbled[] = {
         "", "58506425362542", "585064253625420", "ABCD642536254200", "-123642536254200", "5850    36254200",
         "0000642536254200", "5850642536250000", "5850+425362542", "58506425 -1254200", "\x01\x02\x03\x04" "642536254200",
+        // A field that starts with digits but holds others is no number.
+        "5X50642536254200", "12a46425362542009999", "5850642536254Z00", "58506425362 42F0",
     };
     for (const char* g : garbled) {
         SCOPED_TRACE(g);

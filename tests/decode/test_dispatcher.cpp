@@ -261,12 +261,19 @@ TEST_F(DispatchFixture, TheOutdoorSspaShowsThePowerAndTemperatureItsModelDecoded
 }
 
 TEST_F(DispatchFixture, AThrowingDecoderStopsNeitherTheDispatchNorTheNextReply) {
-    Decoders().Decode_StatBytes = [](Context&, const QString&) { throw std::runtime_error("decoder"); };
+    QStringList thrownWith;
+    Decoders().Decode_StatBytes = [&](Context&, const QString& payload) {
+        thrownWith << payload;
+        throw std::runtime_error("decoder");
+    };
     st.mstrDeviceProtocolType = QStringLiteral("CKWF");
     st.Dest_Address_ID = QStringLiteral("A");
     st.mbReplyAddressOnly = true;
     st.mabRxBytes = QByteArray("S1234567A");
-    EXPECT_NO_THROW(dispatch("QQQQA"));
+    dispatch("QQQQA");
+    // The decoder ran and threw; the dispatch still ended as it always does.
+    EXPECT_EQ(thrownWith, QStringList{QStringLiteral("1-8")});
+    EXPECT_EQ(st.C_blnPresent_ProcName.toString(), QStringLiteral("ProcessRecvMsg"));
     EXPECT_FALSE(st.mbReplyAddressOnly);
     EXPECT_EQ(st.F_strReply_Address_ID, QStringLiteral("A"));
 

@@ -238,22 +238,33 @@ TEST_F(FirmReply, JuvPowerRatingAndConfigurationByte) {
         const char* config;
         const char* power;
         const char* ifBox;
+        bool refused = false;
     };
     const Case cases[] = {
-        {"183032350B", "18", "Power : 5W", "140"},
         {"083032350B", "08", "Power : 5W", "70"},
         {"f73032350B", "f7", "Power : 2W", "140"},
-        // Unreadable: every bit counts as 0, the text is kept as it came.
-        {"ZZ3032350B", "ZZ", "Power : 2W", "70"},
-        {"1", "1", "Power : 2W", "70"},
+        {"183032350B", "18", "Power : 5W", "140"},
+        // Unreadable: no configuration at all; the one before stays, and nothing is logged.
+        {"ZZ3032350B", "18", "Power : 5W", "140", true},
+        {"1Z3032350B", "18", "Power : 5W", "140", true},
+        {"1", "18", "Power : 5W", "140", true},
+        {"", "18", "Power : 5W", "140", true},
     };
+    st.F_blnMaintenanceLoginOK = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.payload);
+        const QString tx = cfg.txtTxTempComp->text();
+        const double ifBit = VarNumber(st.F_varIF70or140MHz).value_or(-1);
+        newLines();
         reply("JUV", c.payload);
         EXPECT_EQ(st.F_strJUV_Config, QLatin1String(c.config));
         EXPECT_EQ(st.F_intODUPowerRating, QLatin1String(c.power));
         EXPECT_EQ(cfg.labPower->text(), QLatin1String(c.power));
         EXPECT_EQ(unit.txtbxIFFreq->text(), QLatin1String(c.ifBox));
+        if (!c.refused) continue;
+        EXPECT_EQ(cfg.txtTxTempComp->text(), tx);
+        EXPECT_EQ(VarNumber(st.F_varIF70or140MHz).value_or(-1), ifBit);
+        EXPECT_TRUE(newLines().isEmpty());
     }
 }
 

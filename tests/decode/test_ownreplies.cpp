@@ -7,6 +7,7 @@
 #include "support/ScriptedPeer.h"
 #include "support/SimSerialPort.h"
 
+#include <functional>
 #include <random>
 
 using namespace vmc;
@@ -178,25 +179,56 @@ TEST_F(OwnReplies, CkwfStatusFraming) {
     }
 }
 
+// Empty, cut, unchecked, 3000 characters, with NUL, CR and bytes above 127, to a unit, the
+// converter family and an indoor SSPA: a frame that fails the check reaches no decoder and is
+// nobody's; one that passes it hands its decoder exactly its payload (the SSPA model drops what
+// it cannot read), and nothing else changes.
 TEST_F(OwnReplies, TextRepliesOfEveryShapeTakeTheFailurePath) {
-    // Empty, 11, 12 and 13 characters, 3000, with NUL, CR and bytes above 127, to a unit, the
-    // converter family and a booster; none may read out of range or throw.
-    std::vector<QByteArray> texts{"", "G001999AS", "G001999AS12", Checked("001999AS"), Checked("001999AS0"),
-                                  Checked("001999AS1X"), QByteArray(3000, 'G'), QByteArray("G001\0" "99AS1\xff\r", 13),
-                                  "\r\r\r", QByteArray(3000, '\xff'), Checked("001999AS" + QByteArray(2990, '0'))};
+    const QByteArray kZeros(2989, '0');
+    struct Case {
+        std::function<QByteArray(const QByteArray& code)> text;
+        const char* unitPayload;     // null: no decoder runs
+        const char* boosterPayload;  // the same for the SSPA, which decodes no empty payload
+        const char* address;         // F_strReply_Address_ID afterwards
+    };
+    const Case cases[] = {
+        {[](const QByteArray&) { return QByteArray(); }, nullptr, nullptr, ""},
+        {[](const QByteArray& c) { return "G001999" + c; }, nullptr, nullptr, ""},
+        {[](const QByteArray& c) { return "G001999" + c + "12"; }, nullptr, nullptr, ""},
+        {[](const QByteArray& c) { return Checked("001999" + c); }, nullptr, nullptr, "001"},
+        {[](const QByteArray& c) { return Checked("001999" + c + "0"); }, "", nullptr, "001"},
+        {[](const QByteArray& c) { return Checked("001999" + c + "1X"); }, "X", "X", "001"},
+        {[](const QByteArray&) { return QByteArray(3000, 'G'); }, nullptr, nullptr, ""},
+        {[](const QByteArray& c) { return QByteArray("G001\0" "99", 7) + c + "1\xff\r"; }, nullptr, nullptr, ""},
+        {[](const QByteArray&) { return QByteArray("\r\r\r"); }, nullptr, nullptr, ""},
+        {[](const QByteArray&) { return QByteArray(3000, '\xff'); }, nullptr, nullptr, ""},
+        {[](const QByteArray& c) { return Checked("001999" + c + "0" + QByteArray(2989, '0')); }, "zeros", "zeros", "001"},
+    };
     for (const char* type : {"KUKWF", "VEK1585", "booster"}) {
         const bool booster = QByteArray(type) == "booster";
+        const QByteArray code = booster ? "BS" : "AS";
+        const QString decoder = QByteArray(type) == "VEK1585" ? QStringLiteral("Decode_RcfStatBytes") : QStringLiteral("Decode_StatBytes");
         st.mstrDeviceProtocolType = booster ? QStringLiteral("KUKWF") : QLatin1String(type);
         st.mbSSPAProtocolMode = booster;
         st.menBoosterModel = booster ? 2 : 0;
         st.Dest_Address_ID = QStringLiteral("001");
-        for (const QByteArray& t : texts) {
-            SCOPED_TRACE(testing::Message() << type << " " << t.left(16).toHex().toStdString());
+        for (const Case& c : cases) {
+            const QByteArray text = c.text(code);
+            SCOPED_TRACE(testing::Message() << type << " " << text.left(16).toHex().toStdString());
             decoders.calls.clear();
-            st.mstrRxMsg = t;
-            EXPECT_NO_THROW(dispatch(frameTo("001", booster ? "BS" : "AS")));
-            for (const DecoderCall& c : decoders.calls) EXPECT_LE(c.payload.size(), 2990);
+            st.F_strReply_Address_ID = QStringLiteral("old");
+            st.mstrRxMsg = text;
+            dispatch(frameTo("001", code));
+            const char* payload = booster ? c.boosterPayload : c.unitPayload;
+            std::vector<DecoderCall> want;
+            if (payload)
+                want.push_back({decoder, QByteArray(payload) == "zeros" ? QString::fromLatin1(kZeros) : QLatin1String(payload)});
+            EXPECT_EQ(decoders.calls, want);
+            EXPECT_EQ(st.F_strReply_Address_ID, QLatin1String(c.address));
             EXPECT_FALSE(st.mbReplyAddressOnly);
+            for (const QStringList& u : updates) EXPECT_TRUE(u.isEmpty());
+            EXPECT_EQ(unit.lblBstrRFOut->text(), QStringLiteral("35"));
+            EXPECT_EQ(unit.lblSSPATemp->text(), QString());
         }
     }
 }

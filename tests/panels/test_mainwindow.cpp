@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 using namespace vmc;
 using vmc::test::SimPlatform;
@@ -432,12 +434,20 @@ TEST_F(MainWindow, ListsOptionsAndTimersAsDesigned) {
         {"cmdRefreshAll", "Refresh all data from Unit to screen"},
         {"cmdEstablishLink", "Start establishing link with Unit"},
         {"CmdEstablish_Link", "Initiate connection attempt to RCU"},
+        {"chkRFThrshldEnable", "Set check to enable RF Threshold Alarm Monitoring"},
     };
     for (const auto& [name, tip] : tips) EXPECT_EQ(ctl<QWidget>(name)->toolTip(), QString::fromLatin1(tip)) << name;
     auto* mute = ctl<QComboBox>("cmbSSPAMute");
     ASSERT_EQ(mute->count(), 2);
     EXPECT_EQ(mute->itemText(0), QStringLiteral("Mute On"));
     EXPECT_EQ(mute->itemText(1), QStringLiteral("Mute Off"));
+    // Each entry reads whole in the list's text field, in the font it is shown with.
+    QStyleOptionComboBox opt;
+    opt.initFrom(mute);
+    opt.editable = mute->isEditable();
+    const QRect field = mute->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, mute);
+    for (int i = 0; i < mute->count(); ++i)
+        EXPECT_LE(mute->fontMetrics().horizontalAdvance(mute->itemText(i)), field.width()) << mute->itemText(i).toStdString();
     // List combos take only their items; the edit combos take typed values.
     for (const char* n : {"cmbSSPAMute", "cmbRxFreqBand", "cmbIF"}) EXPECT_FALSE(ctl<QComboBox>(n)->isEditable()) << n;
     for (const char* n : {"cmbTxFreqSet", "cmbUCAttn", "cmbRxFreqSet", "cmbDCAttn", "cmbSSPA", "cmbSetDeviceID", "cmbFreqRef"})

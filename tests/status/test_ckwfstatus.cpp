@@ -118,7 +118,8 @@ TEST_F(CkwfStatus, StatusBytesOneAndFourGiveTheFlagsTheFanAndTheControl) {
 }
 
 // The first index, before the "-", is where status byte 1 is read; an argument without one
-// reads from index 0, and bytes past the buffer read 0.
+// reads from index 0. Seven bytes that do not all lie in the buffer are no status: nothing
+// runs, nothing is shown or logged.
 TEST_F(CkwfStatus, ArgumentsAndIndexesPastTheBuffer) {
     struct Arg {
         const char* arg;
@@ -127,9 +128,9 @@ TEST_F(CkwfStatus, ArgumentsAndIndexesPastTheBuffer) {
         const char* dc;
     };
     const Arg args[] = {
-        {"1-8", 0x7E, "\"27\"", "\"23\""}, {"", 0x53, "\"23\"", "\"29\""},     {"-", 0x53, "\"23\"", "\"29\""},
-        {"x-y", 0x53, "\"23\"", "\"29\""}, {"0-7", 0x53, "\"23\"", "\"29\""},  {"5-12", 0x08, "\"31\"", "\"31\""},
-        {"8-9", 0x41, "\"31\"", "\"31\""}, {"65535-2", 0, "\"31\"", "\"31\""}, {"-2-3", 0x53, "\"23\"", "\"29\""},
+        {"1-8", 0x7E, "\"27\"", "\"23\""}, {"", 0x53, "\"23\"", "\"29\""},    {"-", 0x53, "\"23\"", "\"29\""},
+        {"x-y", 0x53, "\"23\"", "\"29\""}, {"0-7", 0x53, "\"23\"", "\"29\""}, {"2-9", 0x2D, "\"31\"", "\"27\""},
+        {"-2-3", 0x53, "\"23\"", "\"29\""},
     };
     for (const Arg& a : args) {
         SCOPED_TRACE(a.arg);
@@ -138,10 +139,18 @@ TEST_F(CkwfStatus, ArgumentsAndIndexesPastTheBuffer) {
         EXPECT_EQ(Describe(r.varUCAttn), a.uc);
         EXPECT_EQ(Describe(r.varDCAttn), a.dc);
     }
+    const QStringList before = logLines();
+    auto refused = [&](const char* arg) {
+        steps.calls.clear();
+        unit.txtbxTxFreq->setText(QStringLiteral("x"));
+        Decode_StatBytes(ctx, QLatin1String(arg));
+        return steps.calls.empty() && unit.txtbxTxFreq->text() == QLatin1String("x") && logLines() == before;
+    };
+    for (const char* arg : {"3-10", "5-12", "8-9", "65535-2"}) EXPECT_TRUE(refused(arg)) << arg;
+    st.mabRxBytes = kReply.left(7);
+    EXPECT_TRUE(refused("1-8"));
     st.mabRxBytes.clear();
-    const StatusRecord& r = decode(QStringLiteral("1-8"));
-    EXPECT_EQ(StatusByte1(r), 0);
-    EXPECT_EQ(r.blnDetectorAlarm, 1);
+    EXPECT_TRUE(refused("1-8"));
 }
 
 TEST_F(CkwfStatus, AReceiveBandOutsideOneToFourLeavesTheReceiveBox) {

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <sstream>
+#include <vector>
 
 using namespace vmc;
 using namespace vmc::test;
@@ -45,11 +47,10 @@ const Rx kNoMC{false, "001", false, false};
 // clang-format off
 //                                                             Det On OK UC DC DCAg UCAg Fix BUC DCSyn UCSyn TxL Mask LNA LNB Rx
 const PayloadCase kCases[] = {
-    // KUKWF group: the healthy status, lower case, attenuations in quarter dB, a short payload.
+    // KUKWF group: the healthy status, lower case, attenuations in quarter dB.
     {"KUKWF", "", "00000000007C803228",                    {{ 0, 1, -1, 1, 1, -1, -1, -1, 1, -1, -1,  0,  0,  0,  0, 0}}, "\"12.5\"", "\"10\""},
     {"KUKWF", "", "00000000007c803228",                    {{ 0, 1, -1, 1, 1, -1, -1, -1, 1, -1, -1,  0,  0,  0,  0, 0}}, "\"12.5\"", "\"10\""},
     {"KUKWF", "", "00000000007C803101",                    {{ 0, 1, -1, 1, 1, -1, -1, -1, 1, -1, -1,  0,  0,  0,  0, 0}}, "\"12.25\"", "\"0.25\""},
-    {"KUKWF", "", "00000000007C80",                        {{ 0, 1, -1, 1, 1, -1, -1, -1, 1, -1, -1,  0,  0,  0,  0, 0}}, "\"0\"", "\"0\""},
     {"KUKWF", "", "00000000007C003228",                    {{ 0, 0, -1, 1, 1, -1, -1, -1, 1, -1, -1,  0,  0,  0,  0, 0}}, "\"12.5\"", "\"10\""},
     // Field 11 = 0x3C: the DC agile synthesizer is OK only while bit 7 of fields 3 and 7 is clear.
     {"KUKWF", "", "00000000003C803228",                    {{ 0, 1, -1, 0, 1, -1, -1, -1, 1, -1, -1,  0,  0,  0,  0, 0}}, "\"12.5\"", "\"10\""},
@@ -65,21 +66,18 @@ const PayloadCase kCases[] = {
     {"ECKWF", "XKWF", "0000000000E3C03228",                {{ 0, 1,  0, 1, 1,  0, -1, -1, 0,  0, -1,  0,  0,  0,  0, 0}}, "\"12.5\"", "\"10\""},
     {"KUKWF", "ECJUV", "0000000000E3C03228",               {{ 0, 1,  0, 1, 1,  0, -1, -1, 0,  0, -1,  0,  0,  0,  0, 0}}, "\"12.5\"", "\"10\""},
 
-    // JUV: field 15 enables the LNB alarm, and is read from 15 characters on (as two digits).
+    // JUV: field 15 enables the LNB alarm; an older unit's payload of 14 characters has none.
     {"JUV", "", "0000000700640001",                        {{ 0, 1,  1, 1, 1,  1,  1,  1, 1, -1, -1,  0,  0,  0,  0, 0}}, "\"12.5\"", "Empty"},
     {"JUV", "", "0000000700650001",                        {{ 0, 1,  1, 1, 1,  1,  1,  1, 1, -1, -1,  0,  0,  0,  0, 0}}, "\"12.625\"", "Empty"},
     {"JUV", "", "0000000720640001",                        {{ 0, 0,  1, 1, 1,  1,  1,  1, 1, -1, -1,  0,  0,  0,  0, 0}}, "\"12.5\"", "Empty"},
     {"JUV", "", "0020000700640001",                        {{ 0, 1,  1, 1, 1,  1,  1,  1, 1, -1, -1,  0,  0,  0, -1, 0}}, "\"12.5\"", "Empty", 1},
-    {"JUV", "", "002000070064001",                         {{ 0, 1,  1, 1, 1,  1,  1,  1, 1, -1, -1,  0,  0,  0,  0, 0}}, "\"12.5\"", "Empty", 1},
     {"JUV", "", "00200007006400",                          {{ 0, 1,  1, 1, 1,  1,  1,  1, 1, -1, -1,  0,  0,  0,  0, 0}}, "\"12.5\"", "Empty", 1},
     {"JUV", "", "0104000700640001",                        {{ 0, 1,  1, 1, 1,  1,  1,  1, 1, -1, -1, -1, -1,  0,  0, 0}}, "\"12.5\"", "Empty"},
     {"JUV", "", "0000000500640001",                        {{ 0, 1,  1, 1, 1,  0,  0,  1, 1,  0,  0,  0,  0,  0,  0, 0}}, "\"12.5\"", "Empty"},
-    {"JUV", "", "00000007006G0001",                        {{ 0, 1,  1, 1, 1,  1,  1,  1, 1, -1, -1,  0,  0,  0,  0, 0}}, "Empty", "Empty"},
 
     // BUC, with and without an LNB under M&C on a receive path the RCU reports.
     {"BUC", "", "00001C6050",                              {{ 0, 1,  1, 1, 1,  1,  1,  1, 1,  1,  1,  0,  0,  0,  0, 0}}, "\"10\"", "Empty"},
     {"BUC", "", "04220C6051",                              {{ 0, 0,  1, 1, 1,  1,  1,  1, 1,  1,  1, -1, -1,  0,  0, 0}}, "\"10.125\"", "Empty", 1},
-    {"BUC", "", "00001C60",                                {{ 0, 1,  1, 1, 1,  1,  1,  1, 1,  1,  1,  0,  0,  0,  0, 0}}, "Empty", "Empty"},
     {"BUC", "", "00001C6050",                              {{ 1, 1,  1, 1, 1,  1,  1,  1, 1,  1,  1,  0,  0,  1,  1, 0}}, "\"10\"", "Empty", 0, "", kAAlarm},
     {"BUC", "", "00001C6050",                              {{ 0, 1,  1, 1, 1,  1,  1,  1, 1,  1,  1,  0,  0,  0,  0, 0}}, "\"10\"", "Empty", 0, "", kAlarmOfB},
     {"BUC", "", "00001C6050",                              {{ 1, 1,  1, 1, 1,  1,  1,  1, 1,  1,  1,  0,  0,  1,  1, 0}}, "\"10\"", "Empty", 0, "", kBAlarm},
@@ -90,19 +88,16 @@ const PayloadCase kCases[] = {
     {"GOF", "", "8314",                                    {{ 0, 1,  1, 1, 0,  1,  1,  1, 1,  1,  1,  1,  1,  0,  0, 0}}, "Empty", "20", 0, "External 99~111M Ref"},
     {"GOF", "", "0705",                                    {{ 0, 1,  1, 1, 1,  1,  1,  1, 1,  1,  1,  1,  1,  0,  0, 0}}, "Empty", "5", 0, "Internal 10M Ref"},
     {"GOF", "", "0105",                                    {{ 0, 1,  1, 1, 0,  1,  1,  0, 1,  0,  1,  1,  1,  0,  0, 0}}, "Empty", "5", 0, "Internal 10M Ref"},
-    {"GOF", "", "07",                                      {{ 0, 1,  1, 1, 1,  1,  1,  1, 1,  1,  1,  1,  1,  0,  0, 0}}, "Empty", "Empty", 0, "Internal 10M Ref"},
     {"GOF", "", "0705",                                    {{ 1, 1,  1, 1, 1,  1,  1,  1, 1,  1,  1,  1,  1,  1,  1, 0}}, "Empty", "5", 0, "Internal 10M Ref", kBAlarm},
 
     // RUX: no agile or fixed synthesizer reported, so they keep their "not OK" defaults.
     {"RUX", "", "0000000000E00032",                        {{ 0, 1,  1, 1, 1,  0,  0,  0, 1,  1,  1,  0,  0,  0,  0, 0}}, "\"12.5\"", "Empty"},
     {"RUX", "", "0000000000400032",                        {{ 0, 1,  1, 0, 1,  0,  0,  0, 1,  1,  0,  0,  0,  0,  0, 0}}, "\"12.5\"", "Empty"},
-    {"RUX", "", "0000000000E000",                          {{ 0, 1,  1, 1, 1,  0,  0,  0, 1,  1,  1,  0,  0,  0,  0, 0}}, "Empty", "Empty"},
 
     // FCKWF: W = field 3 or field 7; aintBits2 stays 0, so the direction reads high.
     {"FCKWF", "", "0020000000E8803228",                    {{ 0, 1,  0, 1, 1,  1,  1, -1, 1, -1, -1,  1,  0,  0,  0, 0}}, "\"12.5\"", "\"10\""},
     {"FCKWF", "", "0004005800F8803228",                    {{ 1, 1,  1, 1, 1,  1,  1, -1, 1, -1, -1,  0,  1,  1,  1, 0}}, "\"12.5\"", "\"10\""},
     {"FCKWF", "", "000000000068803228",                    {{ 0, 1,  0, 1, 1,  1,  1,  0, 1,  0,  0,  0,  0,  0,  0, 0}}, "\"12.5\"", "\"10\""},
-    {"FCKWF", "", "0000002000E800",                        {{ 0, 0,  0, 1, 1,  1,  1, -1, 1, -1, -1,  1,  0,  0,  0, 0}}, "\"0\"", "\"0\""},
 };
 // clang-format on
 
@@ -135,9 +130,10 @@ struct ShownCase {
     const char* temperature;
 };
 const ShownCase kShown[] = {
-    {"JUV", "0000000700640001", "12.5", "x"},  {"JUV", "00000007006G0001", "", "x"},
+    {"JUV", "0000000700640001", "12.5", "x"},  {"JUV", "00000007006G0001", "x", "x"},
     {"BUC", "00001C6050", "10", "23"},         {"BUC", "00001C0050", "10", "-61"},
-    {"BUC", "00001C60", "", "23"},             {"BUC", "00001C", "", "-61"},
+    {"BUC", "00001C60", "x", "x"},             {"BUC", "00001C", "x", "x"},
+    {"BUC", "00001CZZ50", "x", "x"},
     {"KUKWF", "00000000007C803228", "x", "x"}, {"RUX", "0000000000E00032", "x", "x"},
 };
 
@@ -149,7 +145,7 @@ TEST_F(PayloadShown, JuvAndBucWriteTheirGainBoxAndBucItsTemperature) {
         unit.txtbxUCGain->setText(QStringLiteral("x"));
         unit.lblUCDCTemp->setText(QStringLiteral("x"));
         st.mstrDeviceProtocolType = QLatin1String(c.type);
-        decode(QLatin1String(c.payload));
+        Decode_StatBytes(ctx, QLatin1String(c.payload));
         EXPECT_EQ(unit.txtbxUCGain->text(), QLatin1String(c.gain));
         EXPECT_EQ(unit.lblUCDCTemp->text(), QLatin1String(c.temperature));
     }
@@ -181,31 +177,52 @@ bool InRange(const StatusRecord& r) {
     return r.blnSSPAOn >= 0 && r.blnDCOK >= 0;
 }
 
-// Short, odd, garbled and long payloads: an unreadable field reads as 0, characters past the
-// last field change nothing, case does not matter.
-TEST_F(PayloadShown, BadPayloadsReadTheirUnreadableFieldsAsZero) {
-    const std::pair<const char*, const char*> families[] = {{"KUKWF", ""}, {"ECKWF", "ECJUV"}, {"JUV", ""}, {"BUC", ""},
-                                                            {"GOF", ""},   {"RUX", ""},        {"FCKWF", ""}};
+// Short, odd, garbled and long payloads: a field of the layout that is missing or no hex makes
+// the reply no status at all (no step runs, nothing is shown or logged), a field outside the
+// layout or characters past the last field change nothing, case does not matter.
+TEST_F(PayloadShown, APayloadWithAnUnreadableFieldOfItsLayoutIsRefusedWhole) {
+    struct Family {
+        const char* type;
+        const char* sub;
+        std::vector<qsizetype> layout;
+    };
+    const Family families[] = {
+        {"KUKWF", "", {1, 3, 5, 7, 11, 13, 15, 17}}, {"ECKWF", "ECJUV", {1, 3, 5, 7, 11, 13, 15, 17}},
+        {"JUV", "", {1, 3, 7, 9, 11, 15}},          {"BUC", "", {1, 3, 5, 7, 9}},
+        {"GOF", "", {1, 3}},                        {"RUX", "", {11, 15}},
+        {"FCKWF", "", {3, 7, 11, 13, 15, 17}},
+    };
     const QString base = QStringLiteral("FFFFFFFFFFFFFFFFFF");
-    for (const auto& [type, sub] : families) {
-        SCOPED_TRACE(type);
-        st.mstrDeviceProtocolType = QLatin1String(type);
-        st.F_subDeviceProtocolType = QLatin1String(sub);
-        for (const char* bad : {"", "7", "FFFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFF"}) {
-            const StatusRecord& r = decode(QLatin1String(bad));
-            EXPECT_TRUE(InRange(r)) << bad;
-        }
-        const std::string upper = Snapshot(decode(QStringLiteral("A5C3E7193B5D7F9102")), true);
+    auto refused = [&](const QString& payload) {
+        steps.calls.clear();
+        unit.txtbxUCGain->setText(QStringLiteral("x"));
+        unit.lblUCDCTemp->setText(QStringLiteral("x"));
+        Decode_StatBytes(ctx, payload);
+        return steps.calls.empty() && unit.txtbxUCGain->text() == QLatin1String("x") &&
+               unit.lblUCDCTemp->text() == QLatin1String("x");
+    };
+    for (const Family& f : families) {
+        SCOPED_TRACE(f.type);
+        st.mstrDeviceProtocolType = QLatin1String(f.type);
+        st.F_subDeviceProtocolType = QLatin1String(f.sub);
+        const StatusRecord& good = decode(QStringLiteral("A5C3E7193B5D7F9102"));
+        EXPECT_TRUE(InRange(good));
+        const std::string upper = Snapshot(good, true);
         EXPECT_EQ(Snapshot(decode(QStringLiteral("a5c3e7193b5d7f9102")), true), upper);
         EXPECT_EQ(Snapshot(decode(QStringLiteral("A5C3E7193B5D7F9102") + QString(482, QLatin1Char('7'))), true), upper);
+        EXPECT_TRUE(refused(QString()));
+        EXPECT_TRUE(refused(QStringLiteral("7")));
+        // Cut inside the last field of the layout.
+        EXPECT_TRUE(refused(base.left(f.layout.back())));
         for (qsizetype n = 1; n <= 17; n += 2) {
-            QString zero = base, garbled = base;
-            zero.replace(n - 1, 2, QStringLiteral("00"));
+            QString garbled = base;
             garbled.replace(n - 1, 2, n % 4 == 1 ? QStringLiteral("G0") : QStringLiteral("0 "));
-            const StatusRecord& g = decode(garbled);
-            EXPECT_TRUE(InRange(g));
-            const std::string got = Snapshot(g, false);
-            EXPECT_EQ(got, Snapshot(decode(zero), false)) << "field " << n;
+            const bool inLayout = std::find(f.layout.begin(), f.layout.end(), n) != f.layout.end();
+            if (inLayout) {
+                EXPECT_TRUE(refused(garbled)) << "field " << n;
+            } else {
+                EXPECT_EQ(Snapshot(decode(garbled), true), Snapshot(decode(base), true)) << "field " << n;
+            }
         }
     }
 }

@@ -80,6 +80,7 @@ TEST_P(StepOrder, RunsTheStepsOfItsKindInOrder) {
     st.menBoosterModel = o.boosterKind;
     st.F_blnBoosterWithMC = o.boosterWithMC;
     st.mbRCUScreenShown = o.rcuScreen;
+    st.mabRxBytes = QByteArray(9, '\0');  // CKWF's seven status bytes from index 0
     Decode_StatBytes(ctx, QStringLiteral("00000000007C803228"));
     EXPECT_EQ(steps.names(), o.steps);
 }
@@ -112,6 +113,39 @@ TEST_F(StatBytes, ABoosterReplyStartsWithEveryFlagFalse) {
     EXPECT_TRUE(r.varUCAttn.isEmpty());
     EXPECT_EQ(r.StatBytes, QStringLiteral("0080"));  // the booster step reads it
     EXPECT_EQ(r.unitLogLabel, QStringLiteral("XKWF"));
+}
+
+// A reply with a field of its layout that is no hex, or cut before it, is no status: not one
+// step runs, so nothing is shown, logged or switched over. The SSPAs' state is their model's.
+TEST_F(StatBytes, AReplyWithAFieldItCannotReadRunsNoStep) {
+    struct Case {
+        const char* type;
+        bool boosterReply;
+        int boosterKind;
+        const char* payload;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"KUKWF", false, 0, "00000000007C8032G8", false}, {"KUKWF", false, 0, "ZZZZZZZZZZZZZZZZZZ", false},
+        {"KUKWF", false, 0, "00000000007C8032", false},   {"KUKWF", false, 0, "0000000000-C803228", false},
+        {"KUKWF", false, 0, "00000000ZZ7C803228", true},  // field 9 is not read
+        {"JUV", false, 0, "00000007006G0001", false},      {"BUC", false, 0, "00001C60", false},
+        {"GOF", false, 0, "07", false},                    {"RUX", false, 0, "0000000000E000", false},
+        {"FCKWF", false, 0, "0000002000E800", false},
+        {"None", false, 0, "ZZ", true},  // no family step, the defaults
+        {"KUKWF", true, 1, "0G80", false}, {"KUKWF", true, 0, "00", false}, {"KUKWF", true, 1, "", false},
+        {"KUKWF", true, 1, "0080", true},
+        {"KUKWF", true, 2, "ZZZZ", true}, {"KUKWF", true, 3, "ZZZZ", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " kind " << c.boosterKind << " " << c.payload);
+        st.mstrDeviceProtocolType = QLatin1String(c.type);
+        st.mbSSPAProtocolMode = c.boosterReply;
+        st.menBoosterModel = c.boosterKind;
+        steps.calls.clear();
+        Decode_StatBytes(ctx, QLatin1String(c.payload));
+        EXPECT_EQ(!steps.calls.empty(), c.runs);
+    }
 }
 
 // One record runs through the steps: what a step changes, the later ones see; a step that

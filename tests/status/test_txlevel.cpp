@@ -6,6 +6,11 @@
 #include "core/widgets/Shape.h"
 #include "core/widgets/forecolor.h"
 
+#include <QColor>
+#include <QLabel>
+#include <QPalette>
+
+#include <utility>
 #include <vector>
 
 using namespace vmc;
@@ -76,11 +81,26 @@ TEST_P(ConverterAlarms, LabelsAndLinesByReply) {
 INSTANTIATE_TEST_SUITE_P(Sequences, ConverterAlarms, ::testing::ValuesIn(kConv),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StepFixture, ABackColourReadsBackAsSet) {
-    for (int32_t c : {65280, 255, 0, -1, int32_t(0x80000008u), 12345}) {
-        SetBackColor(unit.labUC, c);
-        EXPECT_EQ(BackColor(unit.labUC), c);
+// The converter labels are painted in the legacy colour (low byte red), and the steps compare
+// the value they set, also one that is no plain colour; a label never set reads its palette.
+TEST_F(StepFixture, ABackColourIsPaintedAsTheLegacyColourAndKeepsItsValue) {
+    const std::pair<int32_t, QColor> painted[] = {
+        {65280, QColor(0, 255, 0)}, {255, QColor(255, 0, 0)}, {0xFF0000, QColor(0, 0, 255)}, {0x336699, QColor(0x99, 0x66, 0x33)}};
+    for (const auto& [legacy, colour] : painted) {
+        SetBackColor(unit.labUC, legacy);
+        EXPECT_EQ(unit.labUC->palette().color(QPalette::Window), colour) << legacy;
+        EXPECT_TRUE(unit.labUC->autoFillBackground());
+        EXPECT_EQ(BackColor(unit.labUC), legacy);
     }
+    for (int32_t odd : {-1, int32_t(0x80000008u)}) {
+        SetBackColor(unit.labUC, odd);
+        EXPECT_EQ(BackColor(unit.labUC), odd);
+    }
+    QLabel fresh;
+    QPalette pal = fresh.palette();
+    pal.setColor(QPalette::Window, QColor(1, 2, 3));
+    fresh.setPalette(pal);
+    EXPECT_EQ(BackColor(&fresh), 0x030201);
     EXPECT_EQ(BackColor(nullptr), 0);
 }
 
