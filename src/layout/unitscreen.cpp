@@ -11,6 +11,7 @@
 #include "core/text.h"
 #include "core/variant.h"
 #include "core/widgets/Designer.h"
+#include "core/widgets/fittext.h"
 #include "core/widgets/forecolor.h"
 #include "decode/boosterpower.h"
 #include "layout/converterscreen.h"
@@ -280,10 +281,11 @@ void rfOutOrder(Build& b) {
 void Config_DeviceScreen(Context& ctx, QString L_strDeviceType, bool L_blnDisplayRCU) {
     if (L_strDeviceType == T::VEK1585) {
         Config_ConverterScreen(ctx, L_blnDisplayRCU, true);
-        return;
+    } else {
+        if (ctx.unit) SetVisible({ctx.unit->lblLBandIn, ctx.unit->lblIFInVek}, false);
+        Config_UnitScreen(ctx, L_strDeviceType, L_blnDisplayRCU);
     }
-    if (ctx.unit) SetVisible({ctx.unit->lblLBandIn, ctx.unit->lblIFInVek}, false);
-    Config_UnitScreen(ctx, L_strDeviceType, L_blnDisplayRCU);
+    FitTexts(ctx.mainForm);  // the lists and captions of the family are in place
 }
 
 void Config_UnitScreen(Context& ctx, QString L_strDeviceType, bool L_blnDisplayRCU) {
