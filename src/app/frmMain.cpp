@@ -75,17 +75,14 @@ QIcon mainIcon() {
 }
 
 // The key code a typed combo's KeyPress handler sees; none for keys that type nothing (arrows,
-// Delete, Tab, which moves the focus).
+// Home, End, Delete, Tab, which moves the focus) and for the edit's own shortcuts (select all,
+// copy, paste, undo), which go to the edit: a pasted text meets the entry's check on Enter.
 std::optional<int16_t> KeyAscii(const QKeyEvent& k) {
-    switch (k.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return kKeyEnter;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete: return std::nullopt;
-    default: break;
-    }
+    const int key = k.key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return kKeyEnter;
+    if (k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+    if (key == Qt::Key_Backspace) return 8;
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete) return std::nullopt;
     if (k.text().isEmpty()) return std::nullopt;
     const char16_t c = k.text().at(0).unicode();
     return static_cast<int16_t>(c < 256 ? c : '?');  // beyond the code page: refused like a letter

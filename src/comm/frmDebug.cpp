@@ -5,6 +5,7 @@
 #include "core/MainState.h"
 #include "core/twips.h"
 #include "core/utility.h"
+#include "core/widgets/fittext.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -67,6 +68,7 @@ frmDebug::frmDebug(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     connect(chkPause, &QCheckBox::clicked, this, [this] { chkPause_Click(); });
     connect(chkHex, &QCheckBox::clicked, this, [this] { chkHex_Click(); });
     connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
+    FitTexts(this);
 }
 
 frmDebug::~frmDebug() {

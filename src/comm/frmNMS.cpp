@@ -7,6 +7,7 @@
 #include "core/delay.h"
 #include "core/text.h"
 #include "core/twips.h"
+#include "core/widgets/fittext.h"
 #include "panels/CommPanel.h"
 
 #include <QCloseEvent>
@@ -94,6 +95,7 @@ frmNMS::frmNMS(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     connect(cmdDialRemote, &QPushButton::clicked, this, [this] { cmdDialRemote_Click(); });
     connect(cmdCloseNMSScreen, &QPushButton::clicked, this, [this] { cmdCloseNMSScreen_Click(); });
     connect(cmbDialupMaxWait, &QComboBox::activated, this, [this] { cmbDialupMaxWait_Click(); });
+    FitTexts(this);
 }
 
 frmNMS::~frmNMS() {

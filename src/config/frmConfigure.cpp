@@ -8,6 +8,7 @@
 #include "core/appinfo.h"
 #include "core/twips.h"
 #include "core/utility.h"
+#include "core/widgets/fittext.h"
 #include "models/catalogue.h"
 #include "platform/Platform.h"
 
@@ -92,6 +93,7 @@ frmConfigure::frmConfigure(Context& ctx, QWidget* parent) : QWidget(parent), ctx
     ctx_.ShowLogin = [this] { ShowLogin(); };
     ctx_.ShowTxInfo = [this] { ShowTxInfo(); };
     ctx_.ShowRxInfo = [this] { ShowRxInfo(); };
+    FitTexts(this);
 }
 
 frmConfigure::~frmConfigure() {

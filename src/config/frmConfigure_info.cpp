@@ -7,6 +7,7 @@
 #include "core/MainState.h"
 #include "core/text.h"
 #include "core/variant.h"
+#include "core/widgets/fittext.h"
 #include "models/devicetypes.h"
 #include "panels/UnitScreenPanel.h"
 #include "platform/Platform.h"
@@ -42,6 +43,7 @@ void SetVisible(std::initializer_list<QWidget*> widgets, bool visible) {
 void frmConfigure::ShowDeviceInfo() {
     ShowPanel(2);
     fillDeviceInfo();
+    FitTexts(this);
 }
 
 // False after the error box when a value cannot be read; what was filled before stays.

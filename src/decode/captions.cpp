@@ -1,5 +1,7 @@
 #include "decode/captions.h"
 
+#include "core/widgets/fittext.h"
+
 #include <QLabel>
 
 namespace vmc {
@@ -8,6 +10,7 @@ void ShowPlainCaption(QLabel* label, const QString& text) {
     if (!label) return;
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
+    FitTexts(label->parentWidget());
 }
 
 void SetShown(QWidget* w, bool on) {

@@ -6,6 +6,7 @@
 #include "core/MainState.h"
 #include "core/variant.h"
 #include "core/widgets/Designer.h"
+#include "core/widgets/fittext.h"
 #include "core/widgets/forecolor.h"
 #include "layout/converterscreen.h"
 #include "layout/screenfamily.h"
@@ -240,6 +241,7 @@ void ScreenAccess(Context& ctx, bool MaintenanceLogin, bool UsrLogin) {
         LayoutMainScreen(ctx, MaintenanceLogin, UsrLogin);
     ShowLoginMenus(ctx, st.F_blnUsrLoginOK);
     EnableCalibrationMenus(ctx);
+    FitTexts(ctx.mainForm);
 }
 
 void LayoutMainScreen(Context& ctx, bool MaintenanceLogin, bool UsrLogin) {

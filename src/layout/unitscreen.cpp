@@ -11,6 +11,7 @@
 #include "core/text.h"
 #include "core/variant.h"
 #include "core/widgets/Designer.h"
+#include "core/widgets/fittext.h"
 #include "core/widgets/forecolor.h"
 #include "decode/boosterpower.h"
 #include "layout/converterscreen.h"
@@ -216,8 +217,11 @@ void rcuPicture(Context& ctx, Build& b) {
     const bool rcuBox = b.f.type != T::None;  // without one the PC talks to the units directly
     SetVisible({r.LinRxAPath_1, r.LinRxBPath, r.LinRx_2, r.LblRxA, r.LblRxB, r.ShpReciever_Sw, r.lbl_PassFail_Led_RxA,
                 r.Lbl_Status_1, r.lbl_PassFail_Led_RxB, r.Lbl_Status_3, r.lblCtrl_Mode, r.Lbl_Status_4, r.Lbl_Status_5,
-                r.lblSwitch_Mode, r.Fra_Ctrl_Buttons, r.TxtRxActivePath, r.Lbl_Ctrl_Pnl_2, r.LblRCU},
+                r.lblSwitch_Mode, r.Fra_Ctrl_Buttons, r.Lbl_Ctrl_Pnl_2, r.LblRCU},
                rcuBox);
+    // The receive path's read-only box goes with the RCU box, but shows only where the access
+    // rules above showed it: a login puts the switching controls in its place.
+    if (!rcuBox) r.TxtRxActivePath->hide();
     Line* pc = ctx.comm->LinPC_Connection;
     pc->setPoints(pc->x1(), pc->y1(), TwipsToPixels(rcuBox ? 1605 : 2460), pc->y2());
     Line* a = r.LinODU_A_Conn;
@@ -277,10 +281,11 @@ void rfOutOrder(Build& b) {
 void Config_DeviceScreen(Context& ctx, QString L_strDeviceType, bool L_blnDisplayRCU) {
     if (L_strDeviceType == T::VEK1585) {
         Config_ConverterScreen(ctx, L_blnDisplayRCU, true);
-        return;
+    } else {
+        if (ctx.unit) SetVisible({ctx.unit->lblLBandIn, ctx.unit->lblIFInVek}, false);
+        Config_UnitScreen(ctx, L_strDeviceType, L_blnDisplayRCU);
     }
-    if (ctx.unit) SetVisible({ctx.unit->lblLBandIn, ctx.unit->lblIFInVek}, false);
-    Config_UnitScreen(ctx, L_strDeviceType, L_blnDisplayRCU);
+    FitTexts(ctx.mainForm);  // the lists and captions of the family are in place
 }
 
 void Config_UnitScreen(Context& ctx, QString L_strDeviceType, bool L_blnDisplayRCU) {

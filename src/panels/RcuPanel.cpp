@@ -2,6 +2,7 @@
 
 #include "core/colors.h"
 #include "core/widgets/Designer.h"
+#include "core/widgets/fittext.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -143,6 +144,9 @@ void buildControlPanel(RcuPanel& r) {
     r.TxtSwitchMode = pathBox(f, "TxtSwitchMode", "Auto", row[0]);
     r.TxtTxActivePath = pathBox(f, "TxtTxActivePath", "TxA", row[1]);
     r.TxtRxActivePath = pathBox(f, "TxtRxActivePath", "RxA", row[2]);
+    SetLongestTexts(r.TxtSwitchMode, {QStringLiteral("Manual")});
+    SetLongestTexts(r.TxtTxActivePath, {QStringLiteral("TxB")});
+    SetLongestTexts(r.TxtRxActivePath, {QStringLiteral("RxB")});
     r.Fra_Mode = optionFrame(f, "Fra_Mode", "Mode", row[0], r.Opt_AutoMan_Mode_A, "Opt_AutoMan_Mode_A", "Auto",
                              r.Opt_AutoMan_Mode_M, "Opt_AutoMan_Mode_M", "Manual");
     r.Fra_Tx_Activate = optionFrame(f, "Fra_Tx_Activate", "Transmitter Activation", row[1], r.Opt_TxATxB_A,

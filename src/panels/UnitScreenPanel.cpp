@@ -4,6 +4,7 @@
 #include "core/widgets/CrLabel.h"
 #include "core/widgets/Designer.h"
 #include "core/widgets/DropDownCombo.h"
+#include "core/widgets/fittext.h"
 #include "core/widgets/forecolor.h"
 
 #include <QComboBox>
@@ -136,6 +137,7 @@ void editGroup(QWidget* f, const EditGroup& g, const char* names[4], const char*
     g.cmd = button(f, names[1], cmdCaption, caption, tag);
     g.txt = valueBox(f, names[2], value, tag);
     g.cmb = combo(f, names[3], {value.left, value.top, value.width, 315}, tag, editable);
+    SetTextsFrom(g.txt, g.cmb);  // the box shows what its combo offers
 }
 
 void tip(QWidget* w, const char* text) { w->setToolTip(QString::fromLatin1(text)); }
@@ -158,6 +160,7 @@ void buildCommFrame(UnitScreenPanel& u, QWidget* form) {
     u.Label2 = label(u.frmCommStatus, "Label2", "Send", {420, 675, 765, 225}, nullptr);
     u.Label6 = label(u.frmCommStatus, "Label6", "Received", {420, 975, 765, 225}, nullptr);
     u.lblCommDeviceDesc = Hidden(label(u.frmCommStatus, "lblCommDeviceDesc", "A", {1200, 1050, 150, 225}, nullptr));
+    SetLongestTexts(u.lblCommDeviceDesc, {QStringLiteral("B"), QStringLiteral("RCU")});
 }
 
 void buildDisplayFrame(UnitScreenPanel& u, QWidget* form) {
@@ -263,6 +266,8 @@ void buildTransmitControls(UnitScreenPanel& u, QWidget* f) {
     editGroup(f, {u.lblUCGainSet, u.cmdUCGainSet, u.txtbxUCGain, u.cmbUCAttn}, txAttn, "  Attn", "Attn",
               {1500, 1395, 540, 285}, {2070, 1395, 855, 285}, M, true);
     u.lblUCGainSet_dB = label(f, "lblUCGainSet_dB", "dB", {2955, 1395, 375, 285}, M);
+    // Set-points arrive with the unit's plan: five digits and the step's three decimals.
+    SetLongestTexts(u.txtbxTxFreq, {QStringLiteral("14250.125")});
     for (QWidget* w : {static_cast<QWidget*>(u.cmdTxFreq), static_cast<QWidget*>(u.cmbTxFreqSet),
                        static_cast<QWidget*>(u.cmdUCGainSet), static_cast<QWidget*>(u.cmbUCAttn)})
         w->hide();
@@ -272,6 +277,7 @@ void buildTransmitControls(UnitScreenPanel& u, QWidget* f) {
     u.cmdSSPA = Hidden(button(f, "cmdSSPA", "RF Out", {3435, 270, 780, 285}, M));
     u.txtSSPA = valueBox(f, "txtSSPA", {4245, 270, 900, 285}, M);
     u.cmbSSPA = Hidden(combo(f, "cmbSSPA", {4245, 270, 900, 315}, M, true));
+    SetTextsFrom(u.txtSSPA, u.cmbSSPA);
     u.lblSSPATemp = label(f, "lblSSPATemp", "", {3435, 630, 465, 225}, M, kRight);
     u.lblSSPATempLabel = label(f, "lblSSPATempLabel", "'C", {3915, 630, 240, 225}, M);
     u.cmbSSPAMute = combo(f, "cmbSSPAMute", {4245, 600, 900, 315}, M, false);
@@ -307,6 +313,7 @@ void buildReceiveControls(UnitScreenPanel& u, QWidget* f) {
     editGroup(f, {u.lblDCFreqSet, u.cmdRxFreq, u.txtbxRxFreq, u.cmbRxFreqSet}, rxFreq, "  Freq", "Freq",
               {1500, 3315, 540, 285}, {2070, 3315, 855, 285}, M, true);
     u.lblDCFreqSet_MHz = label(f, "lblDCFreqSet_MHz", "MHz", {2955, 3315, 375, 285}, M);
+    SetLongestTexts(u.txtbxRxFreq, {QStringLiteral("11699.75")});
     // The layout disables the receive frequency box without a login; the value stays as
     // readable as its neighbours'.
     QPalette rx = u.txtbxRxFreq->palette();

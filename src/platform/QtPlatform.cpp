@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
@@ -25,6 +26,14 @@ QtPlatform::QtPlatform(QString programFolder)
 
 QtPlatform::~QtPlatform() {
     for (auto& [key, box] : notices_) delete box.data();  // those without a parent window
+    // An opener still waiting on its viewer ends with the program; the viewer stays open.
+    for (const QPointer<QProcess>& opener : openers_) {
+        if (!opener) continue;
+        opener->disconnect();
+        opener->kill();
+        opener->waitForFinished(1000);
+        delete opener.data();
+    }
 }
 
 void QtPlatform::PrepareEventLoop() {
@@ -173,7 +182,31 @@ ViewerResult QtPlatform::openTextFile(const QString& absolutePath) {
     QStringList args;
     if (viewer.endsWith(QLatin1String("gio"))) args << QStringLiteral("open");
     args << absolutePath;
-    return QProcess::startDetached(viewer, args) ? ViewerResult::Opened : ViewerResult::FailedToStart;
+
+    auto opener = std::make_unique<QProcess>();
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->start(viewer, args);
+    if (!opener->waitForStarted()) return ViewerResult::FailedToStart;
+
+    // The opener hands the file to the desktop's application and ends, with an exit code other
+    // than 0 when the desktop has none for it. An opener that runs the application itself lives
+    // as long as the viewer: still running after the wait means the viewer is open. The wait
+    // sleeps in an event loop, as a message box would.
+    if (opener->state() != QProcess::NotRunning) {
+        QEventLoop loop;
+        QTimer::singleShot(kOpenerVerdictMs, &loop, &QEventLoop::quit);
+        QObject::connect(opener.get(), &QProcess::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (opener->state() == QProcess::NotRunning)
+        return opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0 ? ViewerResult::Opened
+                                                                                       : ViewerResult::FailedToStart;
+    QProcess* running = opener.release();
+    QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
+    std::erase_if(openers_, [](const QPointer<QProcess>& o) { return o.isNull(); });
+    openers_.push_back(running);
+    return ViewerResult::Opened;
 }
 
 void QtPlatform::sendKeys(const QString&) {

@@ -7,7 +7,9 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
+class QProcess;
 class QTimer;
 
 namespace vmc {
@@ -53,6 +55,9 @@ private:
     QString folder_;
     std::unique_ptr<QtSerialPort> port_;
     std::map<QString, QPointer<QMessageBox>> notices_;  // by title and text, while on screen
+    // How long the desktop's opener may take to say whether it found an application.
+    static constexpr int kOpenerVerdictMs = 2000;
+    std::vector<QPointer<QProcess>> openers_;  // openers that run their viewer themselves
     bool ended_ = false;
     // One wake-up timer for every wait: a wait whose end is no earlier than the running one's
     // keeps it, so a paced frame neither builds nor re-arms a timer per character.

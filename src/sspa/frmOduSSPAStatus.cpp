@@ -3,6 +3,7 @@
 #include "core/colors.h"
 #include "core/text.h"
 #include "core/widgets/Shape.h"
+#include "core/widgets/fittext.h"
 #include "core/widgets/forecolor.h"
 #include "sspa/clsOduSSPA.h"
 
@@ -40,6 +41,7 @@ frmOduSSPAStatus::frmOduSSPAStatus(QWidget* parent) : QWidget(parent), frame_(th
     setWindowTitle(QStringLiteral("Outdoor SSPA Information"));
     makeControls();
     design();
+    FitTexts(this);
 }
 
 frmOduSSPAStatus::frmOduSSPAStatus(Context& ctx, QWidget* parent) : frmOduSSPAStatus(parent) { ctx_ = &ctx; }

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "core/utility.h"
 #include "core/widgets/Designer.h"
+#include "core/widgets/fittext.h"
 #include "platform/Platform.h"
 #include "sspa/clsSSPA.h"
 
@@ -83,6 +84,7 @@ frmSSPAConfig::frmSSPAConfig(Context& ctx, QWidget* parent) : QWidget(parent), c
     setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
     makeControls();
     resetControls();
+    FitTexts(this);
 }
 
 frmSSPAConfig::~frmSSPAConfig() {

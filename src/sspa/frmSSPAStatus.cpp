@@ -3,6 +3,7 @@
 #include "core/colors.h"
 #include "core/text.h"
 #include "core/widgets/Shape.h"
+#include "core/widgets/fittext.h"
 #include "core/widgets/forecolor.h"
 #include "sspa/clsSSPA.h"
 
@@ -42,6 +43,7 @@ frmSSPAStatus::frmSSPAStatus(QWidget* parent) : QWidget(parent), frame_(this, kO
     setWindowTitle(QStringLiteral("Indoor SSPA Information"));
     makeControls();
     design();
+    FitTexts(this);
 }
 
 frmSSPAStatus::frmSSPAStatus(Context& ctx, QWidget* parent) : frmSSPAStatus(parent) { ctx_ = &ctx; }

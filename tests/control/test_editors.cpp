@@ -159,6 +159,42 @@ TEST_F(Panel, TypedCombosTakeDigitsPointAndBackspaceOnly) {
     EXPECT_TRUE(p.prompts.empty());
 }
 
+// The edit's standard keys pass the key filter; what they type is still held to its check.
+TEST_F(Panel, TypedCombosKeepTheEditsStandardKeys) {
+    u().txtbxTxFreq->setText(QStringLiteral("14100"));
+    u().cmdTxFreq->click();
+    QComboBox* c = u().cmbTxFreqSet;
+    QLineEdit* e = c->lineEdit();
+    QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(e->selectedText(), QStringLiteral("14100"));
+    QTest::keyClicks(c, QStringLiteral("14a25x0"));  // over the selection; letters still refused
+    EXPECT_EQ(c->currentText(), QStringLiteral("14250"));
+    QTest::keyClick(c, Qt::Key_Home);
+    QTest::keyClick(c, Qt::Key_9);
+    QTest::keyClick(c, Qt::Key_End);
+    QTest::keyClick(c, Qt::Key_Period);
+    EXPECT_EQ(c->currentText(), QStringLiteral("914250."));
+    QTest::keyClick(c, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(c->currentText(), QStringLiteral("914250"));
+    QTest::keyClick(c, Qt::Key_Home);
+    QTest::keyClick(c, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(c, Qt::Key_X, Qt::ControlModifier);  // cut the 9
+    EXPECT_EQ(c->currentText(), QStringLiteral("14250"));
+    QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(c, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(c, Qt::Key_End);
+    QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(c->currentText(), QStringLiteral("1425014250"));
+    EXPECT_TRUE(p.prompts.empty());
+    EXPECT_TRUE(codesSent().isEmpty());
+    // Typed over in full, the new value commits.
+    QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(c, QStringLiteral("14250"));
+    p.boxAnswers = {MsgResult::OK};
+    press(c, Qt::Key_Return);
+    EXPECT_EQ(codesSent(), QByteArrayList{"F1"});
+}
+
 TEST_F(Panel, EnterCommitsAnEntryOfTheList) {
     enum Result { Nothing, Invalid, Sent };
     struct Row {

@@ -3,12 +3,16 @@
 // that follows; the grab of the screen.
 #include "control/RcuLine.h"
 
+#include "config/frmConfigure.h"
+#include "core/menucommands.h"
 #include "core/variant.h"
 #include "models/devicetypes.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace vmc;
@@ -228,6 +232,58 @@ TEST_F(RcuLine, UnitScreenFromTheMimicAndBack) {
     EXPECT_EQ(VarText(st().Dest_Address_ID), QStringLiteral("002"));
     EXPECT_TRUE(st().mbEstablishingLinkMode);
     EXPECT_TRUE(st().mbTerminateTX);
+}
+
+// Logged in, every way onto the RCU screen shows the switching controls and none of the
+// read-only boxes: "Redundancy System" ticked in the configuration dialog, and "Close" on Unit
+// A's screen. Each is grabbed.
+TEST_F(RcuLine, TheRcuScreenLaidOutLoggedInShowsTheSwitchingControls) {
+    start(ControlSettings({}), {.family = QStringLiteral("KUKWF"), .address = "001", .rcu = true, .unitB = "002"});
+    ASSERT_FALSE(st().mbRCUScreenShown);
+    const QString dir = qEnvironmentVariable("VMC_TEST_OUTPUT");
+    QDir().mkpath(dir);
+    auto switchingControlsOnly = [this] {
+        for (QWidget* box : {static_cast<QWidget*>(rcu().TxtSwitchMode), static_cast<QWidget*>(rcu().TxtTxActivePath),
+                             static_cast<QWidget*>(rcu().TxtRxActivePath)})
+            EXPECT_TRUE(box->isHidden()) << box->objectName().toStdString();
+        for (QWidget* c : {static_cast<QWidget*>(rcu().Fra_Mode), static_cast<QWidget*>(rcu().Fra_Tx_Activate),
+                           static_cast<QWidget*>(rcu().Fra_Rx_Activate), static_cast<QWidget*>(rcu().Opt_RxARxB_A),
+                           static_cast<QWidget*>(rcu().Opt_RxARxB_B)})
+            EXPECT_FALSE(c->isHidden()) << c->objectName().toStdString();
+    };
+
+    mnuConfigure_Click(ctx());
+    frmConfigure& d = *s.configure();
+    d.TabStrip1->setCurrentIndex(2);
+    d.chkRedundancySystem->setChecked(true);
+    p.boxAnswers = {MsgResult::OK};
+    d.cmdConfigOK->click();
+    run(5);
+    ASSERT_TRUE(st().mbRCUScreenShown);
+    {
+        SCOPED_TRACE("after the configuration dialog");
+        switchingControlsOnly();
+    }
+    EXPECT_TRUE(w().grab().save(dir + QStringLiteral("/rcu-screen-logged-in-after-dialog.png")));
+
+    QTest::mouseClick(w().panels().comm.LblActivate_ODU_A, Qt::LeftButton);
+    ASSERT_FALSE(st().mbRCUScreenShown);
+    run(5);
+    st().mbEstablishingLinkMode = false;
+    u().cmdCloseODUScreen->setEnabled(true);
+    u().cmdCloseODUScreen->click();
+    run(5);
+    ASSERT_TRUE(st().mbRCUScreenShown);
+    {
+        SCOPED_TRACE("after Unit A's screen");
+        switchingControlsOnly();
+    }
+    EXPECT_TRUE(w().grab().save(dir + QStringLiteral("/rcu-screen-logged-in.png")));
+
+    // Without a login the read-only boxes take their place again.
+    ctx().ScreenAccess(false, false);
+    EXPECT_FALSE(rcu().TxtRxActivePath->isHidden());
+    EXPECT_TRUE(rcu().Fra_Rx_Activate->isHidden());
 }
 
 // The offscreen grab of the RCU screen: Tx on B, RxB in alarm, manual, remote.

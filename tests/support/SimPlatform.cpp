@@ -179,7 +179,7 @@ QString SimPlatform::inputBox(const QString& prompt, const QString& title, const
 
 ViewerResult SimPlatform::openTextFile(const QString& absolutePath) {
     openedFiles << absolutePath;
-    return viewerResult;
+    return launcher ? launcher(absolutePath) : viewerResult;
 }
 
 }  // namespace vmc::test

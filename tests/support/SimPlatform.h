@@ -76,6 +76,8 @@ public:
     void beep() override { ++beeps; }
     bool hasTextViewer() const override { return viewerResult != ViewerResult::NoViewer; }
     ViewerResult openTextFile(const QString& absolutePath) override;
+    // When set, opening goes to this launcher (e.g. the real one) and returns its verdict.
+    std::function<ViewerResult(const QString& absolutePath)> launcher;
     void sendKeys(const QString& keys) override { keysSent << keys; }
     int beeps = 0;
     QStringList openedFiles;
