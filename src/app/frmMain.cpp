@@ -317,7 +317,8 @@ void frmMain::Form_Unload(bool& Cancel) {
     EndRun();
 }
 
-// A SIGTERM ends the program as the confirmed Exit does; nobody is there to answer a question.
+// A SIGTERM or SIGHUP ends the program as the confirmed Exit does; nobody is there to answer a
+// question.
 void frmMain::EndWithoutAsking() { EndRun(); }
 
 void frmMain::EndRun() {
