@@ -2,7 +2,8 @@
 // in one of four ways: the initial record for an empty file, the line itself in the safe
 // form, a fresh record of the decoded password for an old-form line (the file then holding it),
 // or no password after one message. Every record the parsers accept is one they can verify.
-// Counts stay low: records with a count above 16 are parsed but not verified.
+// Records are parsed but not verified: the lowest count a record may carry costs too much time
+// per input.
 #include "config/loginsettings.h"
 #include "config/passwordfile.h"
 #include "config/passwordhash.h"
@@ -31,17 +32,17 @@ void CheckRecord(const QString& record) {
         if (VerifyPassword(QString(), record)) std::abort();
         return;
     }
-    if (r->iterations < 1 || r->iterations > kMaxPasswordIterations || r->salt.isEmpty() || r->salt.size() > 64 ||
-        r->digest.size() < 16 || r->digest.size() > 64)
+    if (r->iterations < kMinPasswordIterations || r->iterations > kMaxPasswordIterations ||
+        r->salt.size() < kPasswordSaltBytes || r->salt.size() > 64 || r->digest.size() != kPasswordDigestBytes)
         std::abort();
-    if (r->iterations <= 16) VerifyPassword(QStringLiteral("x"), record);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static vmc::fuzz::FuzzPlatform p;  // one folder for every input
-    static const QString initial = HashPassword(QString::number(QRandomGenerator::system()->generate()), 1);
+    static const QString initial =
+        HashPassword(QString::number(QRandomGenerator::system()->generate()), kMinPasswordIterations);
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString path = p.programFile(PasswordFileName());
     {

@@ -314,7 +314,8 @@ void frmMain::Form_Unload(bool& Cancel) {
     EndRun();
 }
 
-// A SIGTERM ends the program as the confirmed Exit does; nobody is there to answer a question.
+// A SIGTERM or SIGHUP ends the program as the confirmed Exit does; nobody is there to answer a
+// question.
 void frmMain::EndWithoutAsking() { EndRun(); }
 
 void frmMain::EndRun() {
@@ -370,9 +371,11 @@ void frmMain::mnuAbout_Click() { about_ = vmc::mnuAbout_Click(about_); }
 
 void frmMain::mnuLogin_Click() { vmc::mnuLogin_Click(ctx_); }
 
-// The modem window dials out and hangs up on the program's serial line: a user's tool.
+// The modem window dials out and hangs up on the program's serial line: a user's tool that also
+// needs the dial-up right. The button shows only with it, but a hidden button can still be
+// clicked.
 void frmMain::cmdShowNMS_Click() {
-    if (!RequireAccess(ctx_, AccessLevel::User)) return;
+    if (!RequireAccess(ctx_, AccessLevel::User) || !ctx_.st->C_blnEnableNMS) return;
     vmc::cmdShowNMS_Click(ctx_);
 }
 // The calibrations poll the unit at every point: they wait for the exchange in progress.

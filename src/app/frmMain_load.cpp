@@ -7,14 +7,17 @@
 #include "comm/pollcontrols.h"
 #include "comm/pollplans.h"
 #include "comm/scheduler.h"
+#include "config/passwordfile.h"
 #include "core/appinfo.h"
 #include "core/eventlog.h"
+#include "core/files.h"
 #include "core/settingsfile.h"
 #include "core/unattended.h"
 #include "core/variant.h"
 #include "layout/geometry.h"
 #include "layout/screenaccess.h"
 #include "layout/unitscreen.h"
+#include "models/devicetypes.h"
 #include "models/driverfiles.h"
 #include "models/freqstep.h"
 #include "models/startupmodels.h"
@@ -23,10 +26,34 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace vmc {
+
+namespace {
+
+// Every file the program writes in its folder, by name: the settings, the password, the log and
+// its viewer copy, the driver files and the lookup tables.
+QStringList WrittenFileNames(const MainState& st) {
+    QStringList names = {QFileInfo(st.F_strMainConfigFile).fileName(), PasswordFileName(),
+                         QFileInfo(st.mstrLogFilePath).fileName(), QFileInfo(st.mstrLogViewFilePath).fileName(),
+                         st.config.toString()};
+    for (const QVariant* driver :
+         {&st.C_strDefaultDriver_KUKWF, &st.C_strDefaultDriver_VEK95, &st.C_strDefaultDriver_CKWF,
+          &st.C_strDefaultDriver_FCKWF, &st.C_strDefaultDriver_ECKWF, &st.C_strDefaultDriver_XKWF,
+          &st.C_strDefaultDriver_ECJUV, &st.C_strDefaultDriver_JUV, &st.C_strDefaultDriver_BUC,
+          &st.C_strDefaultDriver_GOF, &st.C_strDefaultDriver_RUX, &st.C_strDefaultDriver_VEK1585})
+        names << driver->toString();
+    for (const QString& type : {DeviceType::KUKWF, DeviceType::ECKWF})
+        names << type + QStringLiteral(" IFInTable.txt") << type + QStringLiteral(" RFOutTable.txt");
+    names.removeAll(QString());
+    names.removeDuplicates();
+    return names;
+}
+
+}  // namespace
 
 void frmMain::Form_Load() {
     MainState& st = st_;
@@ -122,6 +149,8 @@ void frmMain::Form_Load() {
     Screen_Strtup_Initialise();
 
     Read_ConfigFile(ctx_);
+    // What a save killed half-way left beside its file; nothing reads it.
+    RemoveSaveTemporaries(p_.programFolder(), WrittenFileNames(st));
     st.Dest_Address_ID = st.Default_DestID;
     panels_.unit.txtDeviceID->setText(VarText(st.Default_DestID));
     // The box's click handler runs as well; it leaves the poll timer at 2000 ms, the interval

@@ -11,8 +11,9 @@ int main(int argc, char** argv) {
     vmc::QtPlatform platform(QCoreApplication::applicationDirPath());
     vmc::modStart start(platform);
     start.Main();
-    // A SIGTERM (a service stop, a shutdown) saves the settings, logs the exit banner and ends,
-    // without the questions of Exit: nobody may be there to answer them.
+    // A SIGTERM (a service stop, a shutdown) or a SIGHUP (the session or terminal closed) saves
+    // the settings, logs the exit banner and ends, without the questions of Exit: nobody may be
+    // there to answer them.
     vmc::TerminateSignal term([&start] {
         if (start.main()) start.main()->EndWithoutAsking();
     });

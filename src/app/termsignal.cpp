@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <iterator>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,7 +13,9 @@ namespace vmc {
 namespace {
 
 int gPipe[2] = {-1, -1};
-struct sigaction gPrevious {};
+// A service stop and a closed session or terminal end the program alike.
+constexpr int kSignals[] = {SIGTERM, SIGHUP};
+struct sigaction gPrevious[std::size(kSignals)] {};
 
 // All a signal handler may safely do: one write.
 void onSignal(int) {
@@ -31,12 +34,12 @@ TerminateSignal::TerminateSignal(std::function<void()> onTerminate, QObject* par
     sa.sa_handler = onSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &sa, &gPrevious);
+    for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &sa, &gPrevious[i]);
 }
 
 TerminateSignal::~TerminateSignal() {
     if (!notifier_) return;
-    sigaction(SIGTERM, &gPrevious, nullptr);
+    for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &gPrevious[i], nullptr);
     delete notifier_;
     ::close(gPipe[0]);
     ::close(gPipe[1]);

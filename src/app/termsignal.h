@@ -1,6 +1,7 @@
 #pragma once
-// SIGTERM as an unattended exit: the signal only wakes the event loop (through a pipe), which
-// then runs the given exit path (the program saves its settings and logs the exit banner).
+// SIGTERM and SIGHUP (the session or terminal closing) as an unattended exit: the signal only
+// wakes the event loop (through a pipe), which then runs the given exit path (the program saves
+// its settings and logs the exit banner).
 
 #include <QObject>
 
@@ -12,7 +13,7 @@ namespace vmc {
 
 class TerminateSignal : public QObject {
 public:
-    // One at a time; the previous disposition of SIGTERM comes back when it goes.
+    // One at a time; the previous dispositions of the signals come back when it goes.
     explicit TerminateSignal(std::function<void()> onTerminate, QObject* parent = nullptr);
     ~TerminateSignal() override;
     TerminateSignal(const TerminateSignal&) = delete;

@@ -135,7 +135,8 @@ bool frmNMS::Dial(const QString& dialString) {
     const double maxWait = Val(txtDialupMaxWait->text());
     const int periods = std::clamp(static_cast<int>(std::ceil(maxWait / kPeriod)), 1, 15);
 
-    if (!port.isOpen() && !OpenComPort(ctx_, st.mnCommPort)) return false;
+    // A port left open on a device its link no longer names is not the modem's line.
+    if ((!port.isOpen() || port.deviceMoved()) && !OpenComPort(ctx_, st.mnCommPort)) return false;
 
     dialling_ = true;
     lblDialUpStatus->setText(QStringLiteral("Calling Remote."));

@@ -67,6 +67,12 @@ bool OpenComPort(Context& ctx, int16_t L_intPortNum) {
 bool PortNeedsReopen(Context& ctx) {
     const MainState& st = *ctx.st;
     SerialPort& port = ctx.platform->serialPort();
+    // A link repointed (or pointing at nothing) while the port was open: the old device gets
+    // nothing more, whether or not the configured one can be opened now.
+    if (port.deviceMoved()) {
+        port.close();
+        return true;
+    }
     const QString settings = port.settings();
     const qsizetype comma = settings.indexOf(QLatin1Char(','));
     const QString baud = comma < 0 ? settings : settings.left(comma);

@@ -30,8 +30,9 @@ int16_t InBytesArray(const QByteArray& CKWFBytesArray, const QString& L_strChar)
 // The buffer as text, one character a byte; a byte of 128 or more becomes "&".
 QByteArray BytesArray_to_Str(const QByteArray& CKWFBytesArray);
 
-// True when the port is not open with the selected number and baud rate, so an exchange must
-// reopen it first.
+// True when the port is not open with the selected number and baud rate, or is open on a device
+// its link no longer names, so an exchange must reopen it first. A port whose device has moved
+// is closed here.
 bool PortNeedsReopen(Context& ctx);
 
 }  // namespace vmc

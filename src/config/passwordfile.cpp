@@ -3,11 +3,11 @@
 #include "config/passwordhash.h"
 #include "config/scrambledpassword.h"
 #include "core/appinfo.h"
+#include "core/files.h"
 #include "platform/Platform.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vmc {
 
@@ -59,17 +59,10 @@ QString ReadPasswordFile(const PasswordFile& f) {
 }
 
 bool WritePasswordFile(const PasswordFile& f, const QString& L_strRecord, bool L_blnReportErrors) {
-    QSaveFile file(f.path);
-    const QByteArray bytes = L_strRecord.toLatin1() + "\r\n";
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) ok = file.write(bytes) == bytes.size();
-    if (ok) {
-        ok = file.commit();
-    } else {
-        file.cancelWriting();
-    }
+    QString why;
+    const bool ok = WriteWholeFile(f.path, L_strRecord.toLatin1() + "\r\n", &why);
     if (!ok && L_blnReportErrors)
-        Tell(f.platform, QStringLiteral("Password cannot be changed. [") + file.errorString() + QLatin1Char(']'));
+        Tell(f.platform, QStringLiteral("Password cannot be changed. [") + why + QLatin1Char(']'));
     return ok;
 }
 

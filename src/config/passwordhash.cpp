@@ -13,8 +13,6 @@ namespace {
 
 const QString kScheme = QStringLiteral("pbkdf2-sha256:");
 constexpr qsizetype kMaxSaltBytes = 64;
-constexpr qsizetype kMinDigestBytes = 16;
-constexpr qsizetype kMaxDigestBytes = 64;  // two blocks: a longer digest would only cost time
 
 // Hexadecimal digits of either case, an even number of them; nothing for anything else.
 std::optional<QByteArray> FromHex(const QString& field) {
@@ -34,7 +32,7 @@ std::optional<int> Count(const QString& digits) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
         n = n * 10 + (c.unicode() - '0');
     }
-    if (n < 1 || n > kMaxPasswordIterations) return std::nullopt;
+    if (n < kMinPasswordIterations || n > kMaxPasswordIterations) return std::nullopt;
     return n;
 }
 
@@ -59,7 +57,7 @@ std::optional<PasswordRecord> ParsePasswordRecord(const QString& record) {
     const auto salt = FromHex(fields[1]);
     const auto digest = FromHex(fields[2]);
     if (!iterations || !salt || !digest) return std::nullopt;
-    if (salt->size() > kMaxSaltBytes || digest->size() < kMinDigestBytes || digest->size() > kMaxDigestBytes)
+    if (salt->size() < kPasswordSaltBytes || salt->size() > kMaxSaltBytes || digest->size() != kPasswordDigestBytes)
         return std::nullopt;
     return PasswordRecord{*iterations, *salt, *digest};
 }
@@ -68,8 +66,8 @@ QString HashPassword(const QString& text, int iterations) {
     std::array<quint32, kPasswordSaltBytes / 4> words{};
     QRandomGenerator::system()->fillRange(words.data(), qsizetype(words.size()));
     const QByteArray salt(reinterpret_cast<const char*>(words.data()), kPasswordSaltBytes);
-    iterations = qBound(1, iterations, kMaxPasswordIterations);
-    const QByteArray digest = Derive(text, salt, iterations, 32);
+    iterations = qBound(kMinPasswordIterations, iterations, kMaxPasswordIterations);
+    const QByteArray digest = Derive(text, salt, iterations, kPasswordDigestBytes);
     return kScheme + QString::number(iterations) + QLatin1Char(' ') + QString::fromLatin1(salt.toHex()) +
            QLatin1Char(' ') + QString::fromLatin1(digest.toHex());
 }

@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "core/files.h"
 #include "models/devicetypes.h"
 #include "models/driverdefaults.h"
 #include "models/driverrecords.h"
@@ -11,7 +12,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -284,15 +284,7 @@ void InitValues_RCU_ODUDrivers(Context& ctx, bool L_blnEnable_RedundancyOper) {
     }
 }
 
-bool WriteDriverFile(const QString& path, const QByteArray& content) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(content) != content.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
+bool WriteDriverFile(const QString& path, const QByteArray& content) { return WriteWholeFile(path, content); }
 
 void Load_ODUConfigDriver(Context& ctx) {
     if (!ctx.st) return;

@@ -48,6 +48,9 @@ public:
     virtual bool open() = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
+    // True when the port is open but its selection now names another device (a link
+    // repointed, or pointing at nothing): the open handle is not the configured device.
+    virtual bool deviceMoved() const { return false; }
     virtual void setRThreshold(int n) = 0;
     virtual void setSThreshold(int n) = 0;
     virtual void setInBufferSize(int n) = 0;

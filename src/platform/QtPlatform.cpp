@@ -21,8 +21,8 @@
 
 namespace vmc {
 
-QtPlatform::QtPlatform(QString programFolder)
-    : folder_(std::move(programFolder)), port_(std::make_unique<QtSerialPort>(folder_)) {}
+QtPlatform::QtPlatform(QString programFolder, QString fallbackDevice)
+    : folder_(std::move(programFolder)), port_(std::make_unique<QtSerialPort>(folder_, std::move(fallbackDevice))) {}
 
 QtPlatform::~QtPlatform() {
     for (auto& [key, box] : notices_) delete box.data();  // those without a parent window

@@ -18,7 +18,8 @@ class QtSerialPort;
 
 class QtPlatform final : public Platform {
 public:
-    explicit QtPlatform(QString programFolder);
+    // `fallbackDevice`: the machine's port N-1 where the folder has no COMN (QtSerialPort).
+    explicit QtPlatform(QString programFolder, QString fallbackDevice = QStringLiteral("/dev/ttyS%1"));
     ~QtPlatform() override;
 
     // Called before the application object exists: the plain Unix event dispatcher, which

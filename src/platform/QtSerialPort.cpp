@@ -11,21 +11,32 @@
 
 namespace vmc {
 
-QtSerialPort::QtSerialPort(QString programFolder) : folder_(std::move(programFolder)) {
+QtSerialPort::QtSerialPort(QString programFolder, QString fallbackDevice)
+    : folder_(std::move(programFolder)), fallback_(std::move(fallbackDevice)) {
     QObject::connect(&port_, &QSerialPort::readyRead, [this] { onReadyRead(); });
     QObject::connect(&port_, &QSerialPort::bytesWritten, [this](qint64) { onBytesWritten(); });
     QObject::connect(&port_, &QSerialPort::errorOccurred,
                      [this](QSerialPort::SerialPortError e) { onError(e); });
 }
 
-QString QtSerialPort::devicePath(const QString& programFolder, int number) {
+QString QtSerialPort::devicePath(const QString& programFolder, int number, const QString& fallbackDevice) {
     const QString link = QDir(programFolder).filePath(QStringLiteral("COM%1").arg(number));
-    if (QFileInfo::exists(link)) return link;
-    return QStringLiteral("/dev/ttyS%1").arg(number - 1);
+    // The entry itself, not what it points at: a link whose device is away for the moment (an
+    // adapter pulled, a simulator restarting) still names the port, which is then absent.
+    const QFileInfo entry(link);
+    if (entry.isSymLink() || entry.exists()) return link;
+    return fallbackDevice.arg(number - 1);
 }
 
+QString QtSerialPort::currentTarget() const {
+    const QString device = devicePath(folder_, number_, fallback_);
+    return QFileInfo(device).canonicalFilePath();  // follows a COMN link; empty when it dangles
+}
+
+bool QtSerialPort::deviceMoved() const { return port_.isOpen() && currentTarget() != openTarget_; }
+
 bool QtSerialPort::setCommPort(int number) {
-    if (number < 1 || number > 16 || !QFileInfo::exists(devicePath(folder_, number))) {
+    if (number < 1 || number > 16 || !QFileInfo::exists(devicePath(folder_, number, fallback_))) {
         error_ = QStringLiteral("Invalid port number");
         return false;
     }
@@ -54,9 +65,13 @@ bool QtSerialPort::setSettings(const QString& settings) {
 
 bool QtSerialPort::open() {
     if (port_.isOpen()) return true;
-    const QString device = devicePath(folder_, number_);
-    const QString target = QFileInfo(device).canonicalFilePath();  // follow a COMN link
-    port_.setPortName(target.isEmpty() ? device : target);
+    const QString target = currentTarget();
+    if (target.isEmpty()) {
+        error_ = QStringLiteral("Device not found");
+        return false;
+    }
+    openTarget_ = target;
+    port_.setPortName(target);
     port_.setBaudRate(baud_);
     port_.setDataBits(QSerialPort::Data8);
     port_.setParity(QSerialPort::NoParity);

@@ -5,11 +5,13 @@
 
 namespace vmc {
 
-// Port number N is the device COMN in the program folder when that exists (a link the user
-// makes, e.g. to /dev/ttyUSB0), else /dev/ttyS<N-1>.
+// Port number N is the device COMN in the program folder when that entry exists (a link the user
+// makes, e.g. to /dev/ttyUSB0, even one that points at nothing for the moment), else the
+// machine's own port, /dev/ttyS<N-1>.
 class QtSerialPort final : public SerialPort {
 public:
-    explicit QtSerialPort(QString programFolder);
+    // `fallbackDevice` names the machine's ports, %1 the port number less one.
+    explicit QtSerialPort(QString programFolder, QString fallbackDevice = QStringLiteral("/dev/ttyS%1"));
     bool setCommPort(int number) override;
     int commPort() const override { return number_; }
     bool setSettings(const QString& settings) override;
@@ -17,6 +19,7 @@ public:
     bool open() override;
     void close() override;
     bool isOpen() const override { return port_.isOpen(); }
+    bool deviceMoved() const override;
     void setRThreshold(int n) override { rThreshold_ = n; }
     void setSThreshold(int n) override { sThreshold_ = n; }
     void setInBufferSize(int n) override;
@@ -33,14 +36,18 @@ public:
     void output(const QByteArray& bytes) override;
     QString lastError() const override { return error_; }
 
-    static QString devicePath(const QString& programFolder, int number);
+    static QString devicePath(const QString& programFolder, int number,
+                              const QString& fallbackDevice = QStringLiteral("/dev/ttyS%1"));
 
 private:
     void onReadyRead();
     void onBytesWritten();
     void onError(QSerialPort::SerialPortError e);
+    QString currentTarget() const;
 
     QString folder_;
+    QString fallback_;
+    QString openTarget_;  // the device the open port was opened on
     QSerialPort port_;
     int number_ = 1;
     QString settings_ = QStringLiteral("9600,n,8,1");

@@ -152,6 +152,13 @@ TEST_F(Menus, CalibrationItemsAskTheirCalibrationsQuestions) {
 TEST_F(Menus, TheNmsButtonOpensTheModemWindowInTheFrame) {
     s.main()->cmdShowNMS_Click();  // without a login: nothing opens
     EXPECT_EQ(ctx().nms, nullptr);
+    // A user login without the dial-up right (the password): the hidden button opens nothing.
+    ScreenAccess(ctx(), false, true);
+    ASSERT_TRUE(s.main()->panels().unit.cmdShowNMS->isHidden());
+    s.main()->panels().unit.cmdShowNMS->click();
+    s.main()->cmdShowNMS_Click();
+    EXPECT_EQ(ctx().nms, nullptr);
+    EXPECT_FALSE(st().F_blnTempDisregardTimer);
 
     st().C_blnEnableNMS = true;
     ScreenAccess(ctx(), false, true);
@@ -176,6 +183,7 @@ TEST(MenusTeardown, ChildWindowsGoWithTheMainWindow) {
     Context& ctx = s->main()->ctx();
     ctx.st->gDebugMode = true;
     s->mdi()->menus().mnuDebug->trigger();
+    ctx.st->C_blnEnableNMS = true;
     ScreenAccess(ctx, false, true);
     s->main()->cmdShowNMS_Click();
     const QPointer<QWidget> debug = ctx.debugScreen;

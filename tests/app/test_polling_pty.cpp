@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <mutex>
 #include <thread>
 
@@ -135,4 +136,44 @@ TEST(ProgramOverPty, EstablishesTheLinkByItselfAndPolls) {
     }
     // The config file the program wrote for itself on the way.
     EXPECT_TRUE(QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral("config.txt"))));
+}
+
+// Closing the session or terminal the program runs in: it saves its settings, logs its exit and
+// ends at once, polling or not.
+TEST(ProgramOverPty, SighupEndsItAsSigtermDoes) {
+    const QString bin = qEnvironmentVariable("VMC_BIN_DIR");
+    if (bin.isEmpty() || !QFileInfo::exists(QDir(bin).filePath(QStringLiteral("veskar-mc"))))
+        GTEST_SKIP() << "VMC_BIN_DIR does not name the built program's folder";
+    QTemporaryDir dir;
+    ASSERT_TRUE(CopyProgramFolder(bin, dir.path()));
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    ASSERT_TRUE(pty.linkAs(dir.path(), 1));
+    PtyUnit unit(pty.masterFd());
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.start(QDir(dir.path()).filePath(QStringLiteral("veskar-mc")), {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    while (unit.line().size() < 3 && Clock::now() < deadline && program.state() == QProcess::Running)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_GE(unit.line().size(), 3u);
+
+    const QString config = QDir(dir.path()).filePath(QStringLiteral("config.txt"));
+    QFile::remove(config);  // written again by the exit
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGHUP), 0);
+    const bool ended = program.waitForFinished(1000);
+    if (!ended) program.kill();
+    program.waitForFinished(5000);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(QFileInfo::exists(config));
+    QFile log(QDir(dir.path()).filePath(QStringLiteral("Logfile.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().endsWith("~~~~~~~~~~~M&C software Exit~~~~~~~~~~~~\r\n"));
 }

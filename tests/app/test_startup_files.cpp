@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "app/modStart.h"
 #include "core/FrameMenus.h"
+#include "core/files.h"
 #include "core/settingsfile.h"
 #include "layout/screenaccess.h"
 #include "support/SimPlatform.h"
@@ -10,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 using namespace vmc;
 using vmc::test::SimPlatform;
@@ -130,4 +134,25 @@ TEST_F(Run, TheLogMenuCommands) {
     st().F_blnNeedUserConfirm_B4_ChangeConfig = false;
     m().mnuExit->trigger();
     EXPECT_EQ(read(file("config.txt")).split(',')[6], "30");
+}
+
+// What a save killed half-way leaves beside its file goes at the next start; nothing else does.
+TEST_F(Run, TemporariesOfKilledSavesAreRemovedAtStart) {
+    // The names Qt gives a save's temporary (QSaveFile names it only at the commit, with the
+    // generator QTemporaryFile uses, so these are the names a kill leaves).
+    for (int i = 0; i < 16; ++i) {
+        QTemporaryFile t(file("config.txt"));
+        ASSERT_TRUE(t.open());
+        const QString name = QFileInfo(t.fileName()).fileName();
+        EXPECT_TRUE(IsSaveTemporary(name, QStringLiteral("config.txt"))) << name.toStdString();
+    }
+    const char* const leftovers[] = {"config.txt.AbCdEf", "win.ini.QWErty", "Logfile.txt.abcdef",
+                                     "KUKWF_VEK95.txt.XyZxyZ", "KUKWF IFInTable.txt.aaaaaa"};
+    const char* const unrelated[] = {"config.txt.bak", "config.txt.AbCdE1", "config.txt.AbCdEfG", "notes.txt.AbCdEf",
+                                     "xconfig.txt.AbCdEf", "config.txtAAbCdEf", "config.txt"};
+    for (const char* n : leftovers) write(file(n), "half");
+    for (const char* n : unrelated) write(file(n), kDefaultRecord);
+    start();
+    for (const char* n : leftovers) EXPECT_FALSE(QFileInfo::exists(file(n))) << n;
+    for (const char* n : unrelated) EXPECT_EQ(read(file(n)), kDefaultRecord) << n;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The configuration dialog in the frame with the main window on the simulated platform, loaded
 // from a program folder the test fills first. Passwords and login words are drawn at random for
-// each rig and their records made at a count of 2, so no real value appears anywhere.
+// each rig and their records made at the lowest count a record may carry, so no real value
+// appears anywhere.
 
 #include "app/frmMDI.h"
 #include "app/frmMain.h"
@@ -29,7 +30,7 @@
 
 namespace vmc::test {
 
-constexpr int kTestIterations = 2;
+constexpr int kTestIterations = kMinPasswordIterations;
 
 // Random letters and digits; upper case only when asked. Mixed texts hold a lower-case letter,
 // so their upper-case form differs.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace vmc;
@@ -24,7 +25,13 @@ protected:
 TEST_F(QtSerial, PortNumberSelectsTheLinkElseTtyS) {
     EXPECT_EQ(QtSerialPort::devicePath(dir.path(), 3), dir.filePath(QStringLiteral("COM3")));
     EXPECT_EQ(QtSerialPort::devicePath(dir.path(), 1), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(QtSerialPort::devicePath(dir.path(), 1, QStringLiteral("/x/tty%1")), QStringLiteral("/x/tty0"));
+    // A link that points at nothing is still the port's device, absent for the moment.
+    const QString com4 = dir.filePath(QStringLiteral("COM4"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nothing")), com4));
+    EXPECT_EQ(QtSerialPort::devicePath(dir.path(), 4), com4);
     QtSerialPort port(dir.path());
+    EXPECT_FALSE(port.setCommPort(4));
     EXPECT_TRUE(port.setCommPort(3));
     EXPECT_FALSE(port.setCommPort(0));
     EXPECT_FALSE(port.setCommPort(17));

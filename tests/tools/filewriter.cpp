@@ -27,7 +27,7 @@ namespace {
 
 // A password record costs about 0.1 s to make: the two are made once, at a low count.
 QByteArray PasswordContent(const char* password) {
-    return HashPassword(QString::fromLatin1(password), 1000).toLatin1() + "\r\n";
+    return HashPassword(QString::fromLatin1(password), kMinPasswordIterations).toLatin1() + "\r\n";
 }
 
 QByteArray TableContent(int16_t upperLimit, int offset) {
