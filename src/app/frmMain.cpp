@@ -24,7 +24,7 @@
 #include "core/democycles.h"
 #include "core/eventlog.h"
 #include "core/frmAbout.h"
-#include "core/help.h"
+#include "models/help.h"
 #include "core/menucommands.h"
 #include "core/settingsfile.h"
 #include "core/text.h"

@@ -9,6 +9,7 @@
 #include "core/eventlog.h"
 #include "core/variant.h"
 #include "models/devicetypes.h"
+#include "models/familycaps.h"
 #include "panels/CommPanel.h"
 #include "panels/PollPanel.h"
 #include "platform/Platform.h"
@@ -21,18 +22,12 @@ namespace {
 QString DeviceLabel(const Context& ctx) {
     const MainState& st = *ctx.st;
     const QString& type = st.mstrDeviceProtocolType;
-    if (type == QLatin1String("KUKWF") && SelectedVEK95_Not_KUKWF(ctx, true, type)) return QStringLiteral("VEK95");
-    if (type == QLatin1String("VEK1585")) return QStringLiteral("VEK1585");
-    if (type == QLatin1String("ECKWF") && (st.F_subDeviceProtocolType == QLatin1String("XKWF") ||
-                                           st.F_subDeviceProtocolType == QLatin1String("ECJUV")))
+    const LabelRule rule = Caps(type).label;
+    if (rule == LabelRule::Vek95 && SelectedVEK95_Not_KUKWF(ctx, true, type)) return QStringLiteral("VEK95");
+    if (rule == LabelRule::SubType && (st.F_subDeviceProtocolType == QLatin1String("XKWF") ||
+                                       st.F_subDeviceProtocolType == QLatin1String("ECJUV")))
         return st.F_subDeviceProtocolType;
     return type;
-}
-
-bool FamilyPathType(const QString& type) {
-    for (const char* t : {"KUKWF", "JUV", "FCKWF", "ECKWF", "BUC", "GOF", "RUX", "VEK1585"})
-        if (type == QLatin1String(t)) return true;
-    return false;
 }
 
 struct Built {
@@ -136,9 +131,9 @@ bool Send(Context& ctx, int16_t code, int16_t sub) {
     Built b;
     if (st.mbSSPAProtocolMode)
         b = BoosterPath(ctx, code, sub);
-    else if (FamilyPathType(type))
+    else if (Caps(type).framing == Framing::Framed)
         b = FamilyPath(ctx, code, sub);
-    else if (type == QLatin1String("CKWF"))
+    else if (Caps(type).framing == Framing::Raw)
         b = RawPath(ctx, code);
     else
         return false;  // "None", "RCU_Status": nothing to build

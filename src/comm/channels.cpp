@@ -3,6 +3,7 @@
 #include "core/MainState.h"
 #include "core/text.h"
 #include "core/variant.h"
+#include "models/familycaps.h"
 
 #include <cmath>
 
@@ -47,15 +48,17 @@ std::optional<double> numberIn(const QByteArray& s) {
 }  // namespace
 
 QString TranslateTxFreq_2_ChCode(const MainState& st, const QVariant& freq) {
-    const QString& t = st.mstrDeviceProtocolType;
     const QString& sub = st.F_subDeviceProtocolType;
-    if (is(t, "KUKWF") || is(t, "RUX")) return channelCode(freq, st.TxFreq_ForChannlZero, 0, st.Tx_Comm_Dem);
-    if (is(t, "FCKWF") || is(t, "CKWF") || is(t, "JUV") || is(t, "BUC"))
-        return channelCode(freq, st.F_varTx_Freq_Start, 0, st.F_varTx_Step_Size);
-    if (is(t, "ECKWF")) {
+    switch (Caps(st.mstrDeviceProtocolType).txChannel) {
+    case FreqRule::FromZero: return channelCode(freq, st.TxFreq_ForChannlZero, 0, st.Tx_Comm_Dem);
+    case FreqRule::FromStart: return channelCode(freq, st.F_varTx_Freq_Start, 0, st.F_varTx_Step_Size);
+    case FreqRule::BySubType:
         if (is(sub, "XKWF")) return channelCode(freq, st.F_varTx_Freq_Start, 100, st.F_varTx_Step_Size);
         if (is(sub, "ECJUV")) return channelCode(freq, st.F_varTx_Freq_Start, 0, st.F_varTx_Step_Size);
         return channelCode(st.TxFreq_ForChannlZero, freq, 0, st.F_varTx_Step_Size);  // counts downwards
+    case FreqRule::FromTop:
+    case FreqRule::FollowsTx:
+    case FreqRule::Nothing: break;
     }
     return {};
 }
@@ -65,17 +68,18 @@ QString TranslateRxFreq_2_ChCode(const MainState& st, const QVariant& freq, cons
     const auto b16 = bn ? CInt(*bn) : std::nullopt;
     if (!b16 || *b16 < 1 || *b16 > 4) return {};
     const auto b = static_cast<size_t>(*b16);
-    const QString& t = st.mstrDeviceProtocolType;
     const QString& sub = st.F_subDeviceProtocolType;
-    if (is(t, "KUKWF") || is(t, "GOF")) return channelCode(freq, st.RxFreq_ForChannlZero[b], 0, st.Rx_Comm_Dem[b]);
-    if (is(t, "FCKWF") || is(t, "CKWF") || is(t, "JUV"))
-        return channelCode(freq, st.F_varRx_Freq_Start[b], 0, st.F_varRx_Step_Size[b]);
-    if (is(t, "ECKWF")) {
+    switch (Caps(st.mstrDeviceProtocolType).rxChannel) {
+    case FreqRule::FromZero: return channelCode(freq, st.RxFreq_ForChannlZero[b], 0, st.Rx_Comm_Dem[b]);
+    case FreqRule::FromStart: return channelCode(freq, st.F_varRx_Freq_Start[b], 0, st.F_varRx_Step_Size[b]);
+    case FreqRule::BySubType:
         if (is(sub, "XKWF")) return channelCode(freq, st.F_varRx_Freq_Start[b], 50, st.F_varRx_Step_Size[b]);
         if (is(sub, "ECJUV")) return channelCode(freq, st.F_varRx_Freq_Start[b], 0, st.F_varRx_Step_Size[b]);
         return channelCode(st.RxFreq_ForChannlZero[b], freq, 0, st.F_varRx_Step_Size[b]);  // downwards
+    case FreqRule::FromTop: return channelCode(st.F_varRx_Freq_Stop[b], freq, 0, st.F_varRx_Step_Size[b]);
+    case FreqRule::FollowsTx:
+    case FreqRule::Nothing: break;
     }
-    if (is(t, "BUC")) return channelCode(st.F_varRx_Freq_Stop[b], freq, 0, st.F_varRx_Step_Size[b]);  // from the top
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "core/MainState.h"
 #include "core/text.h"
 #include "core/variant.h"
+#include "models/familycaps.h"
 #include "platform/Platform.h"
 
 #include <optional>
@@ -14,20 +15,15 @@ namespace vmc {
 
 namespace {
 
-// Families a row applies to (bit masks); 0 means every family.
+// Families a row applies to (bit masks, bit n-1 for device index n); 0 means every family.
 enum Family : uint16_t {
     KUKWF = 1 << 0, JUV = 1 << 1, CKWF = 1 << 2, FCKWF = 1 << 3, ECKWF = 1 << 4,
     NONE = 1 << 5, BUC = 1 << 6, GOF = 1 << 7, RUX = 1 << 8, VEK1585 = 1 << 9,
 };
 
 uint16_t familyOf(const QString& type) {
-    static const std::pair<const char*, Family> names[] = {
-        {"KUKWF", KUKWF}, {"JUV", JUV}, {"CKWF", CKWF}, {"FCKWF", FCKWF}, {"ECKWF", ECKWF},
-        {"None", NONE},   {"BUC", BUC}, {"GOF", GOF},   {"RUX", RUX},     {"VEK1585", VEK1585},
-    };
-    for (const auto& [n, f] : names)
-        if (type == QLatin1String(n)) return f;
-    return 0;
+    const int32_t index = Caps(type).deviceIndex;
+    return index > 0 ? static_cast<uint16_t>(1u << (index - 1)) : uint16_t(0);
 }
 
 // What the command carries after its fixed head.

@@ -4,32 +4,13 @@
 #include "core/MainState.h"
 #include "core/variant.h"
 #include "models/devicetypes.h"
+#include "models/familycaps.h"
 
 namespace vmc {
 
 namespace {
 
 using Group = PollPlanArray PollMembers::*;
-
-// One family's plan: first and last step, then the step of each group (0: not polled).
-struct PlanRow {
-    int16_t first, last, firmVer, fParam, pCoeff, freq, model, modelNum, serialNum, status, attn, adc;
-};
-
-// By device index; entry 0 belongs to no family.
-constexpr PlanRow kPlans[11] = {
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {1, 8, 1, 0, 0, 6, 2, 3, 4, 5, 8, 7},  // KUKWF
-    {1, 8, 1, 2, 3, 4, 5, 0, 0, 6, 8, 7},  // JUV
-    {1, 6, 1, 0, 0, 3, 0, 0, 0, 2, 5, 4},  // CKWF
-    {2, 7, 1, 0, 0, 4, 2, 0, 0, 3, 6, 5},  // FCKWF
-    {2, 7, 1, 0, 0, 4, 2, 0, 0, 3, 6, 5},  // ECKWF
-    {1, 5, 1, 0, 0, 3, 0, 0, 0, 2, 0, 4},  // None
-    {1, 6, 1, 0, 0, 0, 2, 0, 0, 3, 5, 4},  // BUC
-    {1, 4, 1, 0, 0, 3, 0, 0, 0, 2, 0, 0},  // GOF
-    {1, 4, 1, 0, 0, 3, 0, 0, 0, 2, 0, 0},  // RUX
-    {1, 5, 1, 0, 0, 0, 0, 4, 5, 2, 3, 0},  // VEK1585
-};
 
 // A row of the query table. Three rows depend on more than the step.
 enum class Special { None, EcjuvAttnLength, JuvCoefficients, GofFrequency };
@@ -188,8 +169,7 @@ PollQuery BoosterChoice(MainState& st, const CommandIndex (&commands)[C], const 
 }  // namespace
 
 void InitPollPlans(MainState& st) {
-    for (size_t i = 0; i < 11; ++i) {
-        const PlanRow& r = kPlans[i];
+    auto fill = [&st](size_t i, const PlanSteps& r) {
         st.mnFirstPollIndex[i] = r.first;
         st.mnLastPollIndex[i] = r.last;
         st.mnPollIdx_FirmVer[i] = r.firmVer;
@@ -202,7 +182,9 @@ void InitPollPlans(MainState& st) {
         st.mnPollIdx_Status[i] = r.status;
         st.mnPollIdx_Attn[i] = r.attn;
         st.mnPollIdx_ADC[i] = r.adc;
-    }
+    };
+    fill(0, Caps(QString()).plan);  // the entry of no family
+    for (const FamilyCaps& f : AllFamilies()) fill(static_cast<size_t>(f.deviceIndex), f.plan);
 }
 
 int16_t PlanStep(const MainState& st, const PollPlanArray& plan) {
@@ -229,15 +211,17 @@ bool IsBoosterBranch(const QString& branch) {
 
 std::optional<PollQuery> UnitQuery(const MainState& st, const QString& branch, int16_t step,
                                    const QString& freqRefText, const QString& ckwfLetter) {
-    namespace T = DeviceType;
-    if (branch == T::VEK1585) return Choose(st, kVek1585, step, freqRefText);
-    if (branch == T::KUKWF || branch == T::ECKWF || branch == T::None) return Choose(st, kKukwf, step, freqRefText);
-    if (branch == T::JUV) return Choose(st, kJuv, step, freqRefText);
-    if (branch == T::FCKWF) return Choose(st, kFckwf, step, freqRefText);
-    if (branch == T::BUC) return Choose(st, kBuc, step, freqRefText);
-    if (branch == T::GOF) return Choose(st, kGof, step, freqRefText);
-    if (branch == T::RUX) return Choose(st, kRux, step, freqRefText);
-    if (branch == T::CKWF) return PollQuery{"QQQQ" + ckwfLetter.toLatin1(), QStringLiteral("Read Status..."), 8};
+    switch (Caps(branch).queries) {
+    case QueryTable::Vek1585: return Choose(st, kVek1585, step, freqRefText);
+    case QueryTable::Kukwf: return Choose(st, kKukwf, step, freqRefText);
+    case QueryTable::Juv: return Choose(st, kJuv, step, freqRefText);
+    case QueryTable::Fckwf: return Choose(st, kFckwf, step, freqRefText);
+    case QueryTable::Buc: return Choose(st, kBuc, step, freqRefText);
+    case QueryTable::Gof: return Choose(st, kGof, step, freqRefText);
+    case QueryTable::Rux: return Choose(st, kRux, step, freqRefText);
+    case QueryTable::Ckwf: return PollQuery{"QQQQ" + ckwfLetter.toLatin1(), QStringLiteral("Read Status..."), 8};
+    case QueryTable::Nothing: break;
+    }
     return std::nullopt;
 }
 

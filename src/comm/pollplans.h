@@ -1,5 +1,5 @@
 #pragma once
-// The poll plans of every family as data, the query of each step, the booster queries and the
+// The poll plans of every family, the query of each step, the booster queries and the
 // RCU sub-cycle. Nothing here sends; the poll step (pollstep.h) does.
 
 #include "core/state/PollMembers.h"
@@ -15,7 +15,8 @@ namespace vmc {
 struct Context;
 struct MainState;
 
-// Fills the plan arrays and each family's first and last step; entry 0 stays 0.
+// Fills the plan arrays and each family's first and last step from the family table
+// (models/familycaps.h); entry 0 stays 0.
 void InitPollPlans(MainState& st);
 
 // The entry of `plan` for the current family (mnCurrentDeviceIndex); 0 outside the table.

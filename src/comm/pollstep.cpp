@@ -14,6 +14,7 @@
 #include "core/unattended.h"
 #include "core/variant.h"
 #include "models/devicetypes.h"
+#include "models/familycaps.h"
 #include "panels/CommPanel.h"
 #include "panels/UnitScreenPanel.h"
 #include "platform/Platform.h"
@@ -31,12 +32,6 @@ constexpr int16_t kLastRcuPosition = 5;
 
 // The opening request of a run: a whole frame to broadcast, code "NO", no reply awaited.
 const QByteArray kOpeningRequest("G999000NOD8\r");
-
-bool FramedType(const QString& type) {
-    for (const char* t : {"KUKWF", "ECKWF", "FCKWF", "JUV", "BUC", "GOF", "VEK1585", "RUX"})
-        if (type == QLatin1String(t)) return true;
-    return false;
-}
 
 void SetStatus(Context& ctx, const QString& text) {
     if (ctx.comm) SetStatusText(*ctx.comm, text);
@@ -117,8 +112,7 @@ bool RunExchange(Context& ctx) {
         QString& type = st.mstrDeviceProtocolType;
         if (type.trimmed().isEmpty() || type == DeviceType::RCU_Status) type = st.F_strRCUControlled_DeviceType;
         const QString branch = PollBranch(st);
-        if (branch != DeviceType::KUKWF && branch != DeviceType::JUV && branch != DeviceType::BUC &&
-            st.mnPollIndex == PlanStep(st, st.mnPollIdx_Model))
+        if (!Caps(branch).pollsModel && st.mnPollIndex == PlanStep(st, st.mnPollIdx_Model))
             ++st.mnPollIndex;
         if (branch == DeviceType::GOF && FreqRefText(ctx).contains(QLatin1String("External")) &&
             st.mnPollIndex == PlanStep(st, st.mnPollIdx_Freq)) {
@@ -180,7 +174,7 @@ bool RunExchange(Context& ctx) {
         st.mbRxFrameGarbled = false;
         st.mbNeedReply = true;
         QByteArray text = q.request;
-        if (FramedType(st.mstrDeviceProtocolType) || booster)
+        if (Caps(st.mstrDeviceProtocolType).framing == Framing::Framed || booster)
             text = FinishFrame(st, Wire(VarText(st.Source_Address_ID)) + Wire(VarText(st.Dest_Address_ID)) + q.request +
                                        '\r');
         if (rcu) {

@@ -9,12 +9,11 @@
 #include "core/variant.h"
 #include "core/widgets/Shape.h"
 #include "models/devicetypes.h"
+#include "models/familycaps.h"
 #include "panels/CommPanel.h"
 #include "panels/PollPanel.h"
 
 #include <QPushButton>
-
-#include <vector>
 
 namespace vmc {
 
@@ -29,35 +28,33 @@ void OneShot(Context& ctx, const PollPlanArray PollMembers::*group, const char* 
     if (!st.mbRefreshAllInProgress && ctx.poll && ctx.poll->cmdRefreshAll) ctx.poll->cmdRefreshAll->setEnabled(true);
 }
 
-using Refresh = void (*)(Context&);
+// `qtw895`: the driver model is a "QTW895", read before the first refresh.
+void RefreshGroup(Context& ctx, PollGroup group, bool qtw895) {
+    switch (group) {
+    case PollGroup::FirmVer: return RefreshFirmwareVersion(ctx);
+    case PollGroup::FParam: return RefreshFixedParam(ctx);
+    case PollGroup::PCoeff: return RefreshPowerCoeff(ctx);
+    case PollGroup::Freq: return RefreshFrequencies(ctx);
+    case PollGroup::Model: return RefreshModel(ctx);
+    case PollGroup::ModelNum: return RefreshModelNumber(ctx);
+    case PollGroup::SerialNum: return RefreshSerialNumber(ctx);
+    case PollGroup::Status: return RefreshStatus(ctx);
+    case PollGroup::Attn: return RefreshAttenuator(ctx);
+    case PollGroup::ADC: return RefreshADCValues(ctx);
+    case PollGroup::Identity895:
+        if (qtw895) {
+            RefreshModel(ctx);
+            RefreshModelNumber(ctx);
+            RefreshSerialNumber(ctx);
+        }
+        return;
+    }
+}
 
 void RefreshEveryGroup(Context& ctx) {
-    MainState& st = *ctx.st;
-    const QString& type = st.mstrDeviceProtocolType;
-    std::vector<Refresh> order;
-    if (type == DeviceType::KUKWF || type == DeviceType::FCKWF || type == DeviceType::ECKWF) {
-        order = {RefreshFrequencies, RefreshAttenuator};
-        if (type == DeviceType::KUKWF && VarText(st.F_strConfig_DeviceModel_Type).contains(QLatin1String("QTW895")))
-            order.insert(order.end(), {RefreshModel, RefreshModelNumber, RefreshSerialNumber});
-        order.insert(order.end(), {RefreshStatus, RefreshADCValues, RefreshFirmwareVersion});
-    } else if (type == DeviceType::JUV) {
-        order = {RefreshFirmwareVersion, RefreshFixedParam, RefreshPowerCoeff, RefreshFrequencies,
-                 RefreshModel,           RefreshADCValues,  RefreshAttenuator, RefreshStatus};
-    } else if (type == DeviceType::BUC) {
-        order = {RefreshFirmwareVersion, RefreshModel, RefreshADCValues, RefreshAttenuator, RefreshStatus};
-    } else if (type == DeviceType::GOF) {
-        order = {RefreshFirmwareVersion, RefreshStatus, RefreshFrequencies};
-    } else if (type == DeviceType::RUX) {
-        order = {RefreshFirmwareVersion, RefreshModelNumber, RefreshSerialNumber, RefreshStatus, RefreshFrequencies};
-    } else if (type == DeviceType::CKWF) {
-        order = {RefreshStatus, RefreshADCValues, RefreshFirmwareVersion, RefreshAttenuator};
-    } else if (type == DeviceType::None) {
-        order = {RefreshAttenuator, RefreshStatus, RefreshADCValues, RefreshFirmwareVersion};
-    } else if (type == DeviceType::VEK1585) {
-        // Every group the converter's plan has, in the order of its cycle.
-        order = {RefreshFirmwareVersion, RefreshStatus, RefreshAttenuator, RefreshModelNumber, RefreshSerialNumber};
-    }
-    for (Refresh r : order) r(ctx);
+    const MainState& st = *ctx.st;
+    const bool qtw895 = VarText(st.F_strConfig_DeviceModel_Type).contains(QLatin1String("QTW895"));
+    for (PollGroup g : Caps(st.mstrDeviceProtocolType).refreshOrder) RefreshGroup(ctx, g, qtw895);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "models/devicetypes.h"
+#include "models/familycaps.h"
 
 namespace vmc {
 
@@ -22,7 +23,8 @@ QString ExchangeLabel(const Context& ctx) {
     QString label;
     if (st.mbSSPAProtocolMode)
         label = QStringLiteral("Booster");
-    else if ((type == QLatin1String("KUKWF") && SelectedVEK95_Not_KUKWF(ctx, true, type)) || type == QLatin1String("VEK1585"))
+    else if ((Caps(type).label == LabelRule::Vek95 && SelectedVEK95_Not_KUKWF(ctx, true, type)) ||
+             Caps(type).label == LabelRule::Vek1585Kind)
         label = QStringLiteral("VEK95");
     else if (st.F_strConfig_DeviceModel_Desc == QLatin1String("QTW824 X-Band KWF"))
         label = QStringLiteral("XKWF");

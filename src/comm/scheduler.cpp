@@ -9,6 +9,7 @@
 #include "core/unattended.h"
 #include "core/variant.h"
 #include "models/devicetypes.h"
+#include "models/familycaps.h"
 #include "panels/CommPanel.h"
 #include "panels/PollPanel.h"
 #include "platform/Platform.h"
@@ -169,7 +170,7 @@ void RunPollStep(Pass& pass) {
         if (type == DeviceType::FCKWF) BoosterPoll(pass, "BS", PlanStep(st, st.mnPollIdx_Status), position);
     } else {
         RearmWhenAuto(ctx);
-        if (type == DeviceType::CKWF || type == DeviceType::None) NextStepWrapped(st);
+        if (Caps(type).boosterStepWraps) NextStepWrapped(st);
     }
 
     if (st.mbEstablishingLinkMode) StartPollTimer(ctx, 200);

@@ -9,6 +9,7 @@
 #include "core/variant.h"
 #include "core/widgets/fittext.h"
 #include "models/devicetypes.h"
+#include "models/familycaps.h"
 #include "panels/UnitScreenPanel.h"
 #include "platform/Platform.h"
 
@@ -51,8 +52,8 @@ bool frmConfigure::fillDeviceInfo() {
     if (!ctx_.st) return false;
     const MainState& st = *ctx_.st;
     const QString& type = st.mstrDeviceProtocolType;
-    const bool juv = type == DeviceType::JUV, ckwf = type == DeviceType::CKWF, buc = type == DeviceType::BUC;
-    const bool gof = type == DeviceType::GOF, rux = type == DeviceType::RUX, none = type == DeviceType::None;
+    const FamilyCaps& caps = Caps(type);
+    const bool none = type == DeviceType::None;
     const bool rcu = st.mbRCUScreenShown, txOnly = st.F_blnAsymmetric_TxOnly;
     const bool modelValid = st.gKukwfModelValid;
     auto fail = [this](const QString& why) {
@@ -67,7 +68,7 @@ bool frmConfigure::fillDeviceInfo() {
 
     const QStringList tx = Entries(ctx_.unit ? ctx_.unit->cmbTxFreqSet : nullptr);
     if (tx.size() >= 2) {
-        const bool vTx = !(none || buc || rcu);
+        const bool vTx = caps.listsTxRange && !rcu;
         SetVisible({labStartTxFreq, labStopTxFreq, labTxFqStp}, vTx);
         labStartTxFreq->setText(QStringLiteral("Start TxFreq  :  ") + tx.first());
         labStopTxFreq->setText(QStringLiteral("- Stop :  ") + tx.last() + QStringLiteral(" MHz"));
@@ -76,7 +77,7 @@ bool frmConfigure::fillDeviceInfo() {
         SetVisible({labStartTxFreq, labStopTxFreq, labTxFqStp}, false);
     }
 
-    const bool vRx = !(none || buc || txOnly || rux || rcu);
+    const bool vRx = caps.hasRxFreqSetting && !txOnly && !rcu;
     const QStringList rx = Entries(ctx_.unit ? ctx_.unit->cmbRxFreqSet : nullptr);
     if (rx.size() >= 2) {
         SetVisible({labStartRxFreq, labStopRxFreq}, vRx);
@@ -115,15 +116,15 @@ bool frmConfigure::fillDeviceInfo() {
         lblModelDesc->setText(QStringLiteral("Model Desc :") + st.F_strConfig_DeviceModel_Desc);
     }
 
-    lblModelType->setVisible(modelValid || buc || rcu || ckwf);
-    labFirmware->setVisible(!none && !ckwf && !rcu);
-    labPower->setVisible((modelValid || buc) && !none);
-    labTotalAttn->setVisible(juv);
-    labserial->setVisible((modelValid || juv || buc) && !none);
+    lblModelType->setVisible(modelValid || caps.infoShowsModel || rcu);
+    labFirmware->setVisible(caps.infoShowsFirmware && !rcu);
+    labPower->setVisible((modelValid || caps.infoShowsRating) && !none);
+    labTotalAttn->setVisible(caps.infoShowsTotalAttn);
+    labserial->setVisible((modelValid || caps.infoShowsSerial) && !none);
     const UnitScreenPanel* u = ctx_.unit;
     labTxAttnStp->setVisible(u && (Shown(u->txtbxUCGain) || Shown(u->cmdUCGainSet)));
-    labRxAttnStp->setVisible(!(juv || none || buc || txOnly || rux));
-    labTxFqStp->setVisible(!(none || gof || buc));
+    labRxAttnStp->setVisible(caps.hasRxAttnSetting && !txOnly);
+    labTxFqStp->setVisible(caps.hasTxFreqSetting);
     return true;
 }
 
@@ -132,7 +133,7 @@ void frmConfigure::ShowTxInfo() {
     if (!ctx_.st) return;
     txtbxUCattn->setText(ctx_.st->F_strTotalAttn);
     const QString& type = ctx_.st->mstrDeviceProtocolType;
-    const bool shown = !(type == DeviceType::JUV || type == DeviceType::CKWF);
+    const bool shown = Caps(type).hasLoReadings;
     SetVisible({txtbxADC_TXFLO_V, lblTXFLO_Label, lblTXFLO_UnitLabel, txtbxADC_TXALO_V, lblTXALO_Label,
                 lblTXALO_UnitLabel},
                shown);
@@ -150,7 +151,7 @@ void frmConfigure::ShowRxInfo() {
     } else if (type == DeviceType::ECKWF) {
         lblADC_12V_Label->setText(QStringLiteral("+10 V Power"));
     }
-    const bool shown = !(type == DeviceType::JUV || type == DeviceType::CKWF);
+    const bool shown = Caps(type).hasLoReadings;
     SetVisible({txtbxADC_RFIN_V, lblRxRFIn_Label, lblRxRFIn_UnitLabel, txtbxDCattn, lblDCattn_Label,
                 lblDCattn_UnitLabel, txtbxADC_RXFLO_V, lblRXFLO_Label, lblRXFLO_UnitLabel, txtbxADC_RXALO_V,
                 lblRXALO_Label, lblRXALO_UnitLabel},

@@ -5,6 +5,7 @@
 #include "core/MainState.h"
 #include "core/files.h"
 #include "models/devicetypes.h"
+#include "models/familycaps.h"
 #include "panels/UnitScreenPanel.h"
 #include "platform/Platform.h"
 
@@ -16,8 +17,6 @@
 namespace vmc {
 
 namespace {
-
-bool HasTables(const QString& type) { return type == DeviceType::KUKWF || type == DeviceType::ECKWF; }
 
 void TellMissing(Context& ctx, const QString& defaultFile) {
     MainState& st = *ctx.st;
@@ -31,7 +30,7 @@ void TellMissing(Context& ctx, const QString& defaultFile) {
 
 bool LoadLookupTable(Context& ctx, DetectorTable which, const QString& tableFile) {
     if (!ctx.st || !ctx.platform) return true;
-    if (!HasTables(ctx.st->mstrDeviceProtocolType)) return true;
+    if (!Caps(ctx.st->mstrDeviceProtocolType).hasDetector) return true;
     const DetectorTableRefs t = TableRefs(ctx, which);
     const QString path = ctx.platform->programFile(tableFile);
     bool ok = true;

@@ -11,6 +11,7 @@
 #include "core/confirm.h"
 #include "core/text.h"
 #include "models/devicetypes.h"
+#include "models/familycaps.h"
 #include "models/driverrecords.h"
 #include "models/listbuild.h"
 #include "panels/PollPanel.h"
@@ -86,9 +87,7 @@ QVariant& MemberOf(MainState& st, Numeric n) {
     return st.ODUA_DCattn;
 }
 
-bool FollowsOtherPath(const MainState& st) {
-    return st.mstrDeviceProtocolType == DeviceType::CKWF || st.mstrDeviceProtocolType == DeviceType::JUV;
-}
+bool FollowsOtherPath(const MainState& st) { return Caps(st.mstrDeviceProtocolType).pathsFollow; }
 
 // An L-band JUV unit shows its IF output, 5950 MHz less the receive frequency.
 void ShowLBandIFOut(Context& ctx, float rx) {

@@ -7,6 +7,7 @@
 #include "core/utility.h"
 #include "decode/shown.h"
 #include "models/devicetypes.h"
+#include "models/familycaps.h"
 #include "panels/ConfigurePanel.h"
 #include "panels/UnitScreenPanel.h"
 
@@ -186,8 +187,8 @@ void Decode_ADCBytes(Context& ctx, const QString& ADCBytes) {
     MainState& st = *ctx.st;
     st.C_blnPresent_ProcName = QStringLiteral("Decode_ADCBytes");
     const QString& type = st.mstrDeviceProtocolType;
-    const bool group = type == DeviceType::KUKWF || type == DeviceType::FCKWF || type == DeviceType::ECKWF;
-    const bool juv = type == DeviceType::JUV;
+    const bool group = Caps(type).adc == ReplyLayout::KukwfGroup;
+    const bool juv = Caps(type).adc == ReplyLayout::Juv;
     const bool maintenance = st.F_blnMaintenanceLoginOK;
 
     // A booster's telemetry carries only its temperature: the unit's readings, boxes and

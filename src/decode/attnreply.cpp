@@ -8,6 +8,7 @@
 #include "decode/adcreply.h"
 #include "decode/shown.h"
 #include "models/devicetypes.h"
+#include "models/familycaps.h"
 #include "panels/ConfigurePanel.h"
 #include "panels/UnitScreenPanel.h"
 
@@ -143,12 +144,11 @@ void Decode_AttnBytes(Context& ctx, const QString& AttnBytes) {
     const QString& type = st.mstrDeviceProtocolType;
     if (st.mbSSPAProtocolMode)
         Booster(ctx, d, AttnBytes);
-    else if (type == DeviceType::KUKWF || type == DeviceType::FCKWF || type == DeviceType::ECKWF ||
-             type == DeviceType::VEK1585)
+    else if (Caps(type).attn == ReplyLayout::KukwfGroup)
         KukwfGroup(ctx, d, AttnBytes, label);
-    else if (type == DeviceType::JUV)
+    else if (Caps(type).attn == ReplyLayout::Juv)
         Juv(ctx, d, AttnBytes);
-    else if (type == DeviceType::BUC)
+    else if (Caps(type).attn == ReplyLayout::Buc)
         Buc(ctx, d, AttnBytes);
 }
 

@@ -7,6 +7,7 @@
 #include "decode/decoders.h"
 #include "decode/exchanges.h"
 #include "models/devicetypes.h"
+#include "models/familycaps.h"
 
 namespace vmc {
 
@@ -84,13 +85,6 @@ void UnitReply(Context& ctx, const QByteArray& sent, bool converter) {
         MemoryRead(ctx, sent, payload);
 }
 
-bool UnitFamily(const QString& type) {
-    for (const QString* t : {&DeviceType::KUKWF, &DeviceType::FCKWF, &DeviceType::JUV, &DeviceType::ECKWF,
-                             &DeviceType::BUC, &DeviceType::GOF, &DeviceType::RUX})
-        if (type == *t) return true;
-    return false;
-}
-
 }  // namespace
 
 void ProcessRecvMsg(Context& ctx, const QByteArray& sent) {
@@ -105,13 +99,13 @@ void ProcessRecvMsg(Context& ctx, const QByteArray& sent) {
         const QString& type = st.mstrDeviceProtocolType;
         if (st.mbSSPAProtocolMode)
             BoosterReply(ctx, sent);
-        else if (type == DeviceType::CKWF)
+        else if (Caps(type).reader == ReplyReader::CkwfStatus)
             CkwfStatusReply(ctx);
         else if (type == DeviceType::RCU_Status)
             RcuStatusReply(ctx);
-        else if (type == DeviceType::VEK1585)
+        else if (Caps(type).reader == ReplyReader::Converter)
             UnitReply(ctx, sent, true);
-        else if (UnitFamily(type))
+        else if (Caps(type).reader == ReplyReader::Unit)
             UnitReply(ctx, sent, false);
     });
 }

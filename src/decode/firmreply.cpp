@@ -8,6 +8,7 @@
 #include "decode/boosterpower.h"
 #include "decode/exchanges.h"
 #include "models/devicetypes.h"
+#include "models/familycaps.h"
 #include "models/reconfig.h"
 #include "panels/ConfigurePanel.h"
 #include "panels/UnitScreenPanel.h"
@@ -55,15 +56,14 @@ public:
         : ctx_(ctx), st_(*ctx.st), p_(payload), label_(UnitLogLabel(ctx)), type_(st_.mstrDeviceProtocolType) {}
 
     void run() {
-        const bool group = type_ == DeviceType::KUKWF || type_ == DeviceType::FCKWF || type_ == DeviceType::ECKWF ||
-                           type_ == DeviceType::VEK1585;
-        if (group)
+        const ReplyLayout layout = Caps(type_).firmware;
+        if (layout == ReplyLayout::KukwfGroup)
             converterGroup();
-        else if (type_ == DeviceType::JUV)
+        else if (layout == ReplyLayout::Juv)
             juv();
-        else if (type_ == DeviceType::RUX)
+        else if (layout == ReplyLayout::Rux)
             rux();
-        else if (type_ != DeviceType::BUC && type_ != DeviceType::GOF)
+        else if (layout != ReplyLayout::Plain)
             return;  // no "VE" reading for this family
         // A reply without one readable version pair says nothing about the firmware.
         const Version v = VersionFrom(p_, 2);

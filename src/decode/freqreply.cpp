@@ -8,6 +8,7 @@
 #include "decode/exchanges.h"
 #include "decode/planvalues.h"
 #include "models/devicetypes.h"
+#include "models/familycaps.h"
 #include "models/listbuild.h"
 #include "panels/UnitScreenPanel.h"
 
@@ -29,12 +30,6 @@ int16_t channelAt(const QString& payload, qsizetype start) {
     return HexInt16At(QString(4 - field.size(), QLatin1Char('0')) + field, 1).value_or(0);
 }
 
-bool isOneOf(const QString& type, std::initializer_list<const QString*> types) {
-    for (const QString* t : types)
-        if (type == *t) return true;
-    return false;
-}
-
 // a + b * ch, or a - b * ch; empty when either plan value is no number.
 std::optional<double> linear(std::optional<double> a, std::optional<double> b, double ch, bool down = false) {
     if (!a || !b) return std::nullopt;
@@ -46,10 +41,10 @@ std::optional<double> transmitFrequency(const MainState& st, int16_t ch) {
     const auto zero = VarNumber(st.TxFreq_ForChannlZero);
     const auto start = VarNumber(st.F_varTx_Freq_Start);
     const auto step = VarNumber(st.F_varTx_Step_Size);
-    if (isOneOf(type, {&DeviceType::KUKWF, &DeviceType::FCKWF, &DeviceType::GOF, &DeviceType::RUX}))
-        return linear(zero, VarNumber(st.Tx_Comm_Dem), ch);
-    if (type == DeviceType::JUV) return linear(start, step, ch);
-    if (type == DeviceType::ECKWF) {
+    const FreqRule rule = Caps(type).txReading;
+    if (rule == FreqRule::FromZero) return linear(zero, VarNumber(st.Tx_Comm_Dem), ch);
+    if (rule == FreqRule::FromStart) return linear(start, step, ch);
+    if (rule == FreqRule::BySubType) {
         const QString& sub = st.F_subDeviceProtocolType;
         if (sub == DeviceSubType::XKWF) {
             const auto t = linear(start, step, ch);
@@ -136,11 +131,12 @@ void decode(Context& ctx, const QString& payload) {
         }
     }
 
-    if (isOneOf(type, {&DeviceType::KUKWF, &DeviceType::FCKWF, &DeviceType::GOF}))
+    const FreqRule rule = Caps(type).rxReading;
+    if (rule == FreqRule::FromZero)
         channelledReceive(ctx, rx);
-    else if (type == DeviceType::JUV)
+    else if (rule == FreqRule::FollowsTx)
         juvReceive(ctx, txText);
-    else if (type == DeviceType::ECKWF)
+    else if (rule == FreqRule::BySubType)
         eckwfReceive(ctx, rx);
 }
 

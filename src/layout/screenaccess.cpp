@@ -12,6 +12,7 @@
 #include "layout/screenfamily.h"
 #include "layout/unitscreenparts.h"
 #include "models/devicetypes.h"
+#include "models/familycaps.h"
 #include "panels/BoosterPanel.h"
 #include "panels/ConfigurePanel.h"
 #include "panels/PollPanel.h"
@@ -58,7 +59,7 @@ void withoutLogin(Layout& l) {
     SetVisible({u.cmbRxFreqBand, u.cmbTxFreqSet, u.cmbUCAttn, u.cmbRxFreqSet, u.cmbFreqRef, u.cmbDCAttn, u.cmbSSPA,
                 u.cmbSetDeviceID, u.cmbIF},
                false);
-    u.txtbxTxFreq->setVisible(!TypeIsOneOf(t, {T::None, T::BUC, T::GOF}));
+    u.txtbxTxFreq->setVisible(Caps(t).hasTxFreqSetting);
     u.txtbxRxFreq->setVisible(l.rxPath && t != T::RUX);
     u.txtbxRxFreq->setEnabled(false);
     u.txtRxFreqBand->setVisible(l.f.band);
@@ -104,7 +105,7 @@ void userLevel(Context& ctx, Layout& l) {
     const QString& t = f.type;
     const bool U = l.U;
     const bool kind2 = st.menBoosterModel == BoosterIndoorRackSSPA;
-    const bool ifSetting = !TypeIsOneOf(t, {T::None, T::BUC, T::GOF, T::RUX, T::CKWF});
+    const bool ifSetting = Caps(t).hasIfSetting;
 
     u.lblIFInLabel->setVisible(t != T::GOF);
     u.txtbxIFFreq->setVisible(ifSetting);
@@ -183,26 +184,15 @@ void maintenanceLevel(Context& ctx, Layout& l) {
     u.cmdRxAdvance->setVisible(M && rx && !ckwf);
     if (ConfigurePanel* d = ctx.configure)
         SetVisible({d->chkUseRTS, d->chkInvertRTSBetwKwfRcu, d->chkToggleRTSEnBetwnTxRx}, M);
-    SetVisible({u.imgFixed, u.Fixline1, u.Fixline2, u.Fixline3}, M && !TypeIsOneOf(t, {T::None, T::CKWF}));
-    SetVisible({u.imgUCAgile, u.UCline1, u.UCline2, u.UCline3, u.labUCSyn, u.labFix},
-               M && !TypeIsOneOf(t, {T::CKWF, T::None, T::BUC}));
+    const FamilyCaps& caps = Caps(t);
+    SetVisible({u.imgFixed, u.Fixline1, u.Fixline2, u.Fixline3}, M && caps.hasFixedSynth);
+    SetVisible({u.imgUCAgile, u.UCline1, u.UCline2, u.UCline3, u.labUCSyn, u.labFix}, M && caps.hasUcAgileSynth);
     SetVisible({u.imgDCAgile, u.Fixline4, u.Fixline5, u.Fixline6, u.DCline1, u.DCline2, u.DCline3, u.labDCSyn},
                M && rx && !ckwf);
     SetVisible({u.ImgBUC, u.BUCline1, u.BUCline2, u.BUCline3, u.labBUC}, M && f.detector);
 
-    bool ucSyn = !M;
-    if (ckwf)
-        ucSyn = true;
-    else if (TypeIsOneOf(t, {T::None, T::GOF}))
-        ucSyn = false;
-    SetVisible({u.imgUCSyn, u.UCSynline1, u.UCSynline2, u.UCSynline3}, ucSyn);
-
-    bool dcSyn = false;
-    if (ckwf)
-        dcSyn = rx;
-    else if (TypeIsOneOf(t, {T::JUV, T::FCKWF, T::GOF}) || f.detector)
-        dcSyn = rx && !M;
-    u.imgDCSyn->setVisible(dcSyn);
+    SetVisible({u.imgUCSyn, u.UCSynline1, u.UCSynline2, u.UCSynline3}, ShownAt(caps.ucSynPicture, M));
+    u.imgDCSyn->setVisible(rx && ShownAt(caps.dcSynPicture, M));
 
     bool dcSynLines = rx && !M;
     if (t == T::RUX)
@@ -211,19 +201,8 @@ void maintenanceLevel(Context& ctx, Layout& l) {
         dcSynLines = rx;
     SetVisible({u.DCSynline1, u.DCSynline2, u.DCSynline3}, dcSynLines);
 
-    bool ucLO = !M;
-    if (ckwf)
-        ucLO = true;
-    else if (TypeIsOneOf(t, {T::None, T::GOF, T::BUC}))
-        ucLO = false;
-    u.labUCLO->setVisible(ucLO);
-
-    bool dcLO = rx && !M;
-    if (TypeIsOneOf(t, {T::RUX, T::GOF}))
-        dcLO = false;
-    else if (ckwf)
-        dcLO = rx;
-    u.labDCLO->setVisible(dcLO);
+    u.labUCLO->setVisible(ShownAt(caps.ucLoLabel, M));
+    u.labDCLO->setVisible(rx && ShownAt(caps.dcLoLabel, M));
 
     if (ctx.poll) ctx.poll->cmbPolling->setVisible(M);
 }
@@ -235,7 +214,7 @@ void ScreenAccess(Context& ctx, bool MaintenanceLogin, bool UsrLogin) {
     MainState& st = *ctx.st;
     st.mbConfigMode = UsrLogin;
     st.F_blnUsrLoginOK = UsrLogin;
-    if (st.mstrDeviceProtocolType == T::VEK1585)
+    if (Caps(st.mstrDeviceProtocolType).converterScreen)
         Config_ConverterScreen(ctx, st.mbRCUScreenShown, false);
     else
         LayoutMainScreen(ctx, MaintenanceLogin, UsrLogin);
@@ -257,27 +236,27 @@ void LayoutMainScreen(Context& ctx, bool MaintenanceLogin, bool UsrLogin) {
     Layout l{st, *ctx.unit, ClassifyScreenFamily(ctx, t)};
     l.M = MaintenanceLogin;
     l.U = UsrLogin;
-    if (t == T::KUKWF || t == T::VEK1585) {
-        st.mnCurrentDeviceIndex = t == T::KUKWF ? 1 : 10;
+    if (Caps(t).layoutSetsTitle) {
+        st.mnCurrentDeviceIndex = Caps(t).deviceIndex;
         SetForeColor(l.u.TITLE, kTitleBlue);
     }
     if (t == T::VEK1585) {
         l.f.detector = true;
         l.f.step = true;
     }
-    l.rxPath = !st.F_blnAsymmetric_TxOnly && !TypeIsOneOf(t, {T::None, T::BUC});
-    l.single = TypeIsOneOf(t, {T::GOF, T::RUX});
+    l.rxPath = !st.F_blnAsymmetric_TxOnly && Caps(t).hasRxPath;
+    l.single = Caps(t).singleConverter;
 
     // 3-4. Values without a login; the transmit and receive buttons and NMS with one.
     if (!l.U) withoutLogin(l);
     UnitScreenPanel& u = l.u;
     u.cmdShowNMS->setVisible(l.U && st.C_blnEnableNMS);
-    u.cmdTxFreq->setVisible(l.U && !TypeIsOneOf(t, {T::None, T::BUC, T::GOF}));
+    u.cmdTxFreq->setVisible(l.U && Caps(t).hasTxFreqSetting);
     u.cmdRxFreq->setVisible(l.U && l.rxPath && t != T::RUX);
 
     // 5-6. Attenuation.
     transmitAttenuation(l);
-    SetVisible({u.txtbxDCGain, u.lblDCGainSet, u.lblDCGainSet_dB}, l.rxPath && !TypeIsOneOf(t, {T::JUV, T::RUX}));
+    SetVisible({u.txtbxDCGain, u.lblDCGainSet, u.lblDCGainSet_dB}, l.rxPath && Caps(t).hasRxAttnSetting);
 
     // 7-8.
     userLevel(ctx, l);

@@ -3,8 +3,6 @@
 
 #include <QString>
 
-#include <initializer_list>
-
 namespace vmc {
 
 struct Context;
@@ -20,8 +18,5 @@ struct ScreenFamily {
 };
 
 ScreenFamily ClassifyScreenFamily(const Context& ctx, const QString& type);
-
-// True when `type` is one of `types`.
-bool TypeIsOneOf(const QString& type, std::initializer_list<QString> types);
 
 }  // namespace vmc

@@ -20,6 +20,7 @@
 #include "layout/screenfamily.h"
 #include "layout/unitscreenparts.h"
 #include "models/devicetypes.h"
+#include "models/familycaps.h"
 #include "panels/BoosterPanel.h"
 #include "panels/CommPanel.h"
 #include "panels/RcuPanel.h"
@@ -86,18 +87,9 @@ void setSpecPower(Context& ctx, int32_t kind) {
 // Step 2: device index, title and its colour; false when the unit's address is unusable.
 bool familyStep(Context& ctx, Build& b, const QString& type) {
     MainState& st = b.st;
-    struct Row {
-        const QString& type;
-        int32_t index;
-        int32_t colour;
-    };
-    const Row rows[] = {{T::KUKWF, 1, kTitleBlue}, {T::JUV, 2, kTitleBlue}, {T::CKWF, 3, kTitlePurple},
-                        {T::FCKWF, 4, kTitleBlue}, {T::ECKWF, 5, kTitleBlue}, {T::None, 6, kTitleBlue},
-                        {T::BUC, 7, kTitleBlue},   {T::GOF, 8, kTitleBlue},   {T::RUX, 9, kTitleBlue}};
-    const Row* row = nullptr;
-    for (const Row& r : rows)
-        if (r.type == type) row = &r;
-    if (!row) return true;  // an unknown type keeps index, title and colour
+    const FamilyCaps& caps = Caps(type);
+    // An unknown type, and one with a screen of its own, keeps index, title and colour.
+    if (!caps.type || caps.converterScreen) return true;
 
     bool valid = true;
     if (type == T::CKWF) {
@@ -128,9 +120,9 @@ bool familyStep(Context& ctx, Build& b, const QString& type) {
     else if (type == T::RUX)
         st.F_strConfig_DeviceModel_Desc = QStringLiteral("RUX95 C-Bd Up Converter");
 
-    st.mnCurrentDeviceIndex = row->index;
+    st.mnCurrentDeviceIndex = caps.deviceIndex;
     b.u.TITLE->setText(st.F_strConfig_DeviceModel_Desc);
-    SetForeColor(b.u.TITLE, row->colour);
+    SetForeColor(b.u.TITLE, caps.titlePurple ? kTitlePurple : kTitleBlue);
     return valid;
 }
 
@@ -142,10 +134,12 @@ void visibilityByFamily(Build& b) {
     const QString& t = f.type;
     const bool U = b.user;
     const bool kind2 = st.menBoosterModel == BoosterIndoorRackSSPA;
-    const bool noTxFreq = TypeIsOneOf(t, {T::None, T::GOF, T::BUC});
-    const bool noIF = TypeIsOneOf(t, {T::None, T::GOF, T::BUC, T::RUX, T::CKWF});
-    const bool noRxChain = t == T::None || (TypeIsOneOf(t, {T::BUC, T::RUX}) && !st.F_blnLNBWithMC);
-    const bool noRxSetting = st.F_blnAsymmetric_TxOnly || TypeIsOneOf(t, {T::None, T::BUC, T::RUX});
+    const FamilyCaps& caps = Caps(t);
+    const bool noTxFreq = !caps.hasTxFreqSetting;
+    const bool noIF = !caps.hasIfSetting;
+    const bool noRxChain =
+        caps.rxChain == RxChain::Nothing || (caps.rxChain == RxChain::WithLnb && !st.F_blnLNBWithMC);
+    const bool noRxSetting = st.F_blnAsymmetric_TxOnly || !caps.hasRxFreqSetting;
     const bool bucDetector = t == T::BUC && !(st.mstrDriverModel.startsWith(QLatin1String("HXT754")) &&
                                               st.mstrDriverModel.endsWith(QLatin1Char('0')));
     const bool gof = t == T::GOF;
@@ -162,8 +156,8 @@ void visibilityByFamily(Build& b) {
                 u.imgSSPA, u.labUC, u.lblUpConvLabeL},
                !gof);
     SetVisible({u.lblSSPATempLabel, u.lblSSPATemp},
-               !kind2 && (st.F_blnBoosterWithMC || !(f.vek95 || TypeIsOneOf(t, {T::GOF, T::BUC, T::RUX, T::CKWF}))));
-    SetVisible({u.lblUCDCTempLabel, u.lblUCDCTemp}, !TypeIsOneOf(t, {T::None, T::GOF, T::RUX, T::CKWF}) && !f.ecjuv);
+               !kind2 && (st.F_blnBoosterWithMC || !(f.vek95 || !caps.showsSspaTemp)));
+    SetVisible({u.lblUCDCTempLabel, u.lblUCDCTemp}, caps.showsConverterTemp && !f.ecjuv);
     u.frmFreqStepSelect->setVisible(f.step && U);
     u.cmdRxFqBd->setVisible(f.band && U);
     u.CmdIFFreq_Set->setVisible(!noIF && U);
@@ -174,7 +168,7 @@ void visibilityByFamily(Build& b) {
         u.cmdUCGainSet->setVisible(U);
         SetVisible({u.lblUCGainSet, u.lblUCGainSet_dB}, !gof);
     }
-    SetVisible({u.txtbxDCGain, u.lblDCGainSet, u.lblDCGainSet_dB}, !noRxSetting && t != T::JUV);
+    SetVisible({u.txtbxDCGain, u.lblDCGainSet, u.lblDCGainSet_dB}, !noRxSetting && caps.hasRxAttnSetting);
     SetVisible({u.txtbxRxFreq, u.lblDCFreqSet, u.lblDCFreqSet_MHz, u.lblDnConvLabel, u.labDC}, !noRxSetting);
     u.lblIFOutLabel->setVisible(!noRxSetting && !st.F_blnLBandJUVSelected);
     SetVisible({u.lblAsymModelDesc, u.lblAsym_Lband_In_Desc}, st.F_blnAsymmetric_TxOnly);
@@ -192,7 +186,7 @@ void visibilityByFamily(Build& b) {
 // Step 6: the input and output range labels belong to the BUC and RUX units, which report
 // their own range.
 void rangeLabels(Build& b) {
-    const bool own = TypeIsOneOf(b.f.type, {T::BUC, T::RUX});
+    const bool own = Caps(b.f.type).reportsOwnRange;
     for (QLabel* l : {b.u.lblIFIn_FreqRange, b.u.lblRFOut_FreqRange}) {
         const bool visible = l->text() != QLatin1String("---") && own;
         l->setVisible(visible);

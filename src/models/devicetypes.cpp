@@ -3,23 +3,14 @@
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/text.h"
+#include "models/familycaps.h"
 #include "panels/ConfigurePanel.h"
 
 #include <QLabel>
 
 namespace vmc {
 
-int32_t DeviceIndexForType(const QString& type) {
-    struct Row { const QString& type; int32_t index; };
-    static const Row rows[] = {
-        {DeviceType::KUKWF, 1}, {DeviceType::JUV, 2}, {DeviceType::CKWF, 3}, {DeviceType::FCKWF, 4},
-        {DeviceType::ECKWF, 5}, {DeviceType::None, 6}, {DeviceType::BUC, 7}, {DeviceType::GOF, 8},
-        {DeviceType::RUX, 9}, {DeviceType::VEK1585, 10},
-    };
-    for (const Row& r : rows)
-        if (r.type == type) return r.index;
-    return 0;
-}
+int32_t DeviceIndexForType(const QString& type) { return Caps(type).deviceIndex; }
 
 int32_t BoosterKindForModel(const QString& boosterModel) {
     const QString trimmed = boosterModel.trimmed();
@@ -102,14 +93,21 @@ bool SelectedVEK95_Not_KUKWF(const Context& ctx, bool L_blnCheckFrmMain, const Q
 QString UnitLogLabel(const Context& ctx) {
     const MainState& st = *ctx.st;
     const QString& type = st.mstrDeviceProtocolType;
-    if (type == DeviceType::KUKWF && SelectedVEK95_Not_KUKWF(ctx, true, type)) return QStringLiteral("VEK95");
-    if (type == DeviceType::VEK1585) {
+    switch (Caps(type).label) {
+    case LabelRule::Family: break;
+    case LabelRule::Vek95:
+        if (SelectedVEK95_Not_KUKWF(ctx, true, type)) return QStringLiteral("VEK95");
+        break;
+    case LabelRule::Vek1585Kind: {
         static const char* const kKinds[] = {"VEK15", "VEK854", "VEK859", "VEK851"};
         if (st.menVEK1585 >= 0 && st.menVEK1585 <= 3) return QLatin1String(kKinds[st.menVEK1585]);
+        break;
     }
-    if (type == DeviceType::ECKWF &&
-        (st.F_subDeviceProtocolType == DeviceSubType::XKWF || st.F_subDeviceProtocolType == DeviceSubType::ECJUV))
-        return st.F_subDeviceProtocolType;
+    case LabelRule::SubType:
+        if (st.F_subDeviceProtocolType == DeviceSubType::XKWF || st.F_subDeviceProtocolType == DeviceSubType::ECJUV)
+            return st.F_subDeviceProtocolType;
+        break;
+    }
     return type;
 }
 

@@ -8,6 +8,7 @@
 #include "core/variant.h"
 #include "core/widgets/forecolor.h"
 #include "models/devicetypes.h"
+#include "models/familycaps.h"
 #include "status/rcumimic.h"
 #include "status/statbytes.h"
 
@@ -24,7 +25,7 @@ bool DownlinkAlarm(const Context& ctx, const StatusRecord& r) {
     int16_t rx = 0;
     if (t == D::FCKWF)
         rx = r.blnLNAAlarm;
-    else if (t == D::ECKWF || t == D::KUKWF)
+    else if (Caps(t).lnaAndLnbAlarms)
         rx = st.F_subDeviceProtocolType == DeviceSubType::ECJUV ? r.blnLNBAlarm : int16_t(r.blnLNAAlarm | r.blnLNBAlarm);
     else if (t == D::JUV)
         rx = r.blnLNBAlarm;

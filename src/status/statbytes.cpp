@@ -7,18 +7,13 @@
 #include "core/utility.h"
 #include "core/variant.h"
 #include "models/devicetypes.h"
+#include "models/familycaps.h"
 
 namespace vmc {
 
 namespace {
 
 using T = StatusStepTable;
-
-bool TypeIsOneOf(const QString& type, std::initializer_list<const QString*> types) {
-    for (const QString* t : types)
-        if (type == *t) return true;
-    return false;
-}
 
 void Run(Context& ctx, StatusRecord& r, StatusStep StatusStepTable::*step) {
     const StatusStep& s = StatusSteps().*step;
@@ -54,7 +49,7 @@ void SetOduDefaults(StatusRecord& r) {
 bool RunFamilyStep(Context& ctx, StatusRecord& r) {
     namespace D = DeviceType;
     const QString& t = r.strDeviceType;
-    if (t == D::KUKWF || t == D::ECKWF) return KukwfGroupStatus(ctx, r);
+    if (Caps(t).kukwfStatus) return KukwfGroupStatus(ctx, r);
     if (t == D::JUV) return JuvStatus(ctx, r);
     if (t == D::BUC) return BucStatus(ctx, r);
     if (t == D::GOF) return GofStatus(ctx, r);
@@ -71,7 +66,7 @@ void UnitReplySteps(Context& ctx, StatusRecord& r) {
     Run(ctx, r, &T::ShowStatusAttenuation);
     Run(ctx, r, &T::ShowDetectorWarning);
     if (!st.F_blnBoosterWithMC && st.menBoosterModel != BoosterIndoorRackSSPA) Run(ctx, r, &T::ShowSSPAState);
-    if (TypeIsOneOf(t, {&D::KUKWF, &D::FCKWF, &D::ECKWF, &D::JUV, &D::BUC, &D::GOF})) {
+    if (Caps(t).synthAlarms) {
         Run(ctx, r, &T::ShowFrequencyReference);
         Run(ctx, r, &T::ShowAgileSynthAlarms);
         Run(ctx, r, &T::ShowTxLevelAlarm);

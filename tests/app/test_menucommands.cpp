@@ -8,7 +8,7 @@
 #include "core/FrameMenus.h"
 #include "core/appinfo.h"
 #include "core/frmAbout.h"
-#include "core/help.h"
+#include "models/help.h"
 #include "layout/screenaccess.h"
 #include "support/SimPlatform.h"
 #include "support/SimSerialPort.h"

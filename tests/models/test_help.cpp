@@ -1,7 +1,7 @@
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/democycles.h"
-#include "core/help.h"
+#include "models/help.h"
 #include "core/menucommands.h"
 #include "core/viewer.h"
 #include "support/SimPlatform.h"

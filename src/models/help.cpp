@@ -1,10 +1,12 @@
-#include "core/help.h"
+#include "models/help.h"
 
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/text.h"
 #include "core/variant.h"
 #include "core/viewer.h"
+#include "models/devicetypes.h"
+#include "models/familycaps.h"
 
 namespace vmc {
 
@@ -25,27 +27,14 @@ QString HelpFileFor(const MainState& st) {
     QVariant file;
     if (st.mbRCUScreenShown)
         file = st.C_strDefaultHelpFile_RCU;
-    else if (family == QLatin1String("KUKWF"))
-        file = IsVek95ModelType(VarText(st.F_strConfig_DeviceModel_Type)) ? st.C_strDefaultHelpFile_VEK95
-                                                                             : st.C_strDefaultHelpFile_KUKWF;
-    else if (family == QLatin1String("CKWF"))
-        file = st.C_strDefaultHelpFile_CKWF;
-    else if (family == QLatin1String("JUV"))
-        file = st.C_strDefaultHelpFile_JUV;
-    else if (family == QLatin1String("FCKWF"))
-        file = st.C_strDefaultHelpFile_FCKWF;
-    else if (family == QLatin1String("ECKWF"))
-        file = sub == QLatin1String("XKWF")    ? st.C_strDefaultHelpFile_XKWF
-               : sub == QLatin1String("ECJUV") ? st.C_strDefaultHelpFile_ECJUV
-                                               : st.C_strDefaultHelpFile_ECKWF;
-    else if (family == QLatin1String("BUC"))
-        file = st.C_strDefaultHelpFile_BUC;
-    else if (family == QLatin1String("GOF"))
-        file = st.C_strDefaultHelpFile_GOF;
-    else if (family == QLatin1String("RUX"))
-        file = st.C_strDefaultHelpFile_RUX;
-    else if (family == QLatin1String("None"))
-        file = st.C_strDefaultHelpFile_SSPA;
+    else if (family == DeviceType::KUKWF && IsVek95ModelType(VarText(st.F_strConfig_DeviceModel_Type)))
+        file = st.C_strDefaultHelpFile_VEK95;
+    else if (family == DeviceType::ECKWF && sub == DeviceSubType::XKWF)
+        file = st.C_strDefaultHelpFile_XKWF;
+    else if (family == DeviceType::ECKWF && sub == DeviceSubType::ECJUV)
+        file = st.C_strDefaultHelpFile_ECJUV;
+    else if (const auto member = Caps(family).helpFile)
+        file = st.*member;
     return VarText(file);
 }
 
