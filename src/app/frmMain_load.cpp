@@ -19,6 +19,7 @@
 #include "layout/unitscreen.h"
 #include "models/devicetypes.h"
 #include "models/driverfiles.h"
+#include "models/familycaps.h"
 #include "models/freqstep.h"
 #include "models/startupmodels.h"
 #include "panels/CommPanel.h"
@@ -46,8 +47,9 @@ QStringList WrittenFileNames(const MainState& st) {
           &st.C_strDefaultDriver_ECJUV, &st.C_strDefaultDriver_JUV, &st.C_strDefaultDriver_BUC,
           &st.C_strDefaultDriver_GOF, &st.C_strDefaultDriver_RUX, &st.C_strDefaultDriver_VEK1585})
         names << driver->toString();
-    for (const QString& type : {DeviceType::KUKWF, DeviceType::ECKWF})
-        names << type + QStringLiteral(" IFInTable.txt") << type + QStringLiteral(" RFOutTable.txt");
+    for (const FamilyCaps& family : AllFamilies())
+        if (family.hasDetector && family.type)
+            names << *family.type + QStringLiteral(" IFInTable.txt") << *family.type + QStringLiteral(" RFOutTable.txt");
     names.removeAll(QString());
     names.removeDuplicates();
     return names;

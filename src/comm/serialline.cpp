@@ -20,7 +20,10 @@ void ComError(Context& ctx, const QString& text) {
     TellOperator(ctx, text, MsgIcon::None, QStringLiteral("Error"));
 }
 
+// A port that is not there stops the automatic poll; a device only away for the moment does
+// not, so polling comes back by itself when its link points at a device again.
 void UntickAutoPolling(Context& ctx) {
+    if (ctx.platform->serialPort().deviceAway()) return;
     if (ctx.comm && ctx.comm->chkAutoPollingEnable) ctx.comm->chkAutoPollingEnable->setChecked(false);
 }
 

@@ -89,11 +89,19 @@ bool IsSaveTemporary(const QString& entry, const QString& fileName) {
     if (fileName.isEmpty() || entry.size() != fileName.size() + 1 + kLetters || !entry.startsWith(fileName) ||
         entry[fileName.size()] != QLatin1Char('.'))
         return false;
+    int upper = 0;
     for (qsizetype i = entry.size() - kLetters; i < entry.size(); ++i) {
         const char16_t c = entry[i].unicode();
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+        if (c >= 'A' && c <= 'Z')
+            ++upper;
+        else if (!(c >= 'a' && c <= 'z'))
+            return false;
     }
-    return true;
+    // The random letters mix both cases; a word a person gives a copy ("backup", "BACKUP",
+    // "Backup") is one case or capitalised, and stays. A temporary that came out so by chance
+    // (3 in 64) is left behind, which costs nothing.
+    const bool capitalised = upper == 1 && entry[entry.size() - kLetters].isUpper();
+    return upper > 0 && upper < kLetters && !capitalised;
 }
 
 void RemoveSaveTemporaries(const QString& folder, const QStringList& fileNames) {

@@ -51,6 +51,10 @@ public:
     // True when the port is open but its selection now names another device (a link
     // repointed, or pointing at nothing): the open handle is not the configured device.
     virtual bool deviceMoved() const { return false; }
+    // True when the port last selected could not be because it is a link in the program folder
+    // that points at nothing for the moment (an adapter pulled, a simulator restarting): it is
+    // still the configured device.
+    virtual bool deviceAway() const { return false; }
     virtual void setRThreshold(int n) = 0;
     virtual void setSThreshold(int n) = 0;
     virtual void setInBufferSize(int n) = 0;

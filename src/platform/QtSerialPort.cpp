@@ -36,7 +36,9 @@ QString QtSerialPort::currentTarget() const {
 bool QtSerialPort::deviceMoved() const { return port_.isOpen() && currentTarget() != openTarget_; }
 
 bool QtSerialPort::setCommPort(int number) {
-    if (number < 1 || number > 16 || !QFileInfo::exists(devicePath(folder_, number, fallback_))) {
+    const QFileInfo entry(devicePath(folder_, number, fallback_));
+    away_ = number >= 1 && number <= 16 && entry.isSymLink() && !entry.exists();
+    if (number < 1 || number > 16 || !entry.exists()) {
         error_ = QStringLiteral("Invalid port number");
         return false;
     }

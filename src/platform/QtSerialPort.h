@@ -20,6 +20,7 @@ public:
     void close() override;
     bool isOpen() const override { return port_.isOpen(); }
     bool deviceMoved() const override;
+    bool deviceAway() const override { return away_; }
     void setRThreshold(int n) override { rThreshold_ = n; }
     void setSThreshold(int n) override { sThreshold_ = n; }
     void setInBufferSize(int n) override;
@@ -47,6 +48,7 @@ private:
 
     QString folder_;
     QString fallback_;
+    bool away_ = false;    // the port last selected is a link that points at nothing
     QString openTarget_;  // the device the open port was opened on
     QSerialPort port_;
     int number_ = 1;

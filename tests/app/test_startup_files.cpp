@@ -140,16 +140,19 @@ TEST_F(Run, TheLogMenuCommands) {
 TEST_F(Run, TemporariesOfKilledSavesAreRemovedAtStart) {
     // The names Qt gives a save's temporary (QSaveFile names it only at the commit, with the
     // generator QTemporaryFile uses, so these are the names a kill leaves).
-    for (int i = 0; i < 16; ++i) {
+    // Those whose letters came out one case or capitalised (3 in 64) are left alone.
+    int recognised = 0;
+    for (int i = 0; i < 200; ++i) {
         QTemporaryFile t(file("config.txt"));
         ASSERT_TRUE(t.open());
-        const QString name = QFileInfo(t.fileName()).fileName();
-        EXPECT_TRUE(IsSaveTemporary(name, QStringLiteral("config.txt"))) << name.toStdString();
+        recognised += IsSaveTemporary(QFileInfo(t.fileName()).fileName(), QStringLiteral("config.txt"));
     }
-    const char* const leftovers[] = {"config.txt.AbCdEf", "win.ini.QWErty", "Logfile.txt.abcdef",
-                                     "KUKWF_VEK95.txt.XyZxyZ", "KUKWF IFInTable.txt.aaaaaa"};
-    const char* const unrelated[] = {"config.txt.bak", "config.txt.AbCdE1", "config.txt.AbCdEfG", "notes.txt.AbCdEf",
-                                     "xconfig.txt.AbCdEf", "config.txtAAbCdEf", "config.txt"};
+    EXPECT_GE(recognised, 170);
+    const char* const leftovers[] = {"config.txt.AbCdEf", "win.ini.QWErty", "Logfile.txt.abcDef",
+                                     "KUKWF_VEK95.txt.XyZxyZ", "KUKWF IFInTable.txt.aaaaaB"};
+    const char* const unrelated[] = {"config.txt.bak",     "config.txt.AbCdE1", "config.txt.AbCdEfG", "notes.txt.AbCdEf",
+                                     "xconfig.txt.AbCdEf", "config.txtAAbCdEf", "config.txt",         "config.txt.backup",
+                                     "config.txt.BACKUP",  "config.txt.Backup"};
     for (const char* n : leftovers) write(file(n), "half");
     for (const char* n : unrelated) write(file(n), kDefaultRecord);
     start();

@@ -7,6 +7,7 @@
 #include "core/Context.h"
 #include "core/MainState.h"
 #include "core/unattended.h"
+#include "panels/CommPanel.h"
 #include "platform/QtPlatform.h"
 #include "support/PtyPair.h"
 #include "support/PtyUnitLine.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -42,6 +44,9 @@ protected:
         p = std::make_unique<QtPlatform>(dir.path(), QDir(dev.path()).filePath(QStringLiteral("ttyS%1")));
         ctx.platform = p.get();
         ctx.st = &st;
+        BuildCommPanel(comm, &host, *p);
+        comm.chkAutoPollingEnable->setChecked(true);
+        ctx.comm = &comm;
         AttachSerialLine(ctx);
         ctx.ProcessRecvMsg = [this](const QByteArray&) { ++dispatched; };
         st.mnCommPort = kPort;
@@ -107,8 +112,10 @@ protected:
             ++polls;
             std::this_thread::sleep_until(std::min(back, Clock::now() + Clock::duration(std::chrono::seconds(2))));
         } while (Clock::now() < back);
-        // Once on screen, once in the log, however many polls failed.
+        // Once on screen, once in the log, however many polls failed; the automatic poll stays
+        // on, so it finds the device again by itself.
         EXPECT_EQ(loggedMissing(), logged + 1) << polls << " polls";
+        EXPECT_TRUE(comm.chkAutoPollingEnable->isChecked());
         line = plugIn(sim);
         const int before = dispatched;
         EXPECT_TRUE(poll()) << st.mstrRxMsg.toStdString();
@@ -120,6 +127,8 @@ protected:
     QTemporaryDir dev;  // the machine's serial ports
     PtyPair machine;
     std::unique_ptr<QtPlatform> p;
+    QWidget host;
+    CommPanel comm;
     MainState st;
     Context ctx;
     QByteArray status;

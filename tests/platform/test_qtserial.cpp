@@ -32,7 +32,11 @@ TEST_F(QtSerial, PortNumberSelectsTheLinkElseTtyS) {
     EXPECT_EQ(QtSerialPort::devicePath(dir.path(), 4), com4);
     QtSerialPort port(dir.path());
     EXPECT_FALSE(port.setCommPort(4));
+    EXPECT_TRUE(port.deviceAway());
     EXPECT_TRUE(port.setCommPort(3));
+    EXPECT_FALSE(port.deviceAway());
+    EXPECT_FALSE(port.setCommPort(5));  // no entry, no ttyS4 here: not there at all
+    EXPECT_FALSE(port.deviceAway());
     EXPECT_FALSE(port.setCommPort(0));
     EXPECT_FALSE(port.setCommPort(17));
 }
