@@ -53,6 +53,7 @@ bool OneOf(const QString& s, const char* a, const char* b) { return s == QLatin1
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     static Screen screen;
+    screen.platform.newInput();  // the screen is kept across inputs; its waits are counted per input
     const uint8_t a = data[0];
     const QByteArray reply(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 

@@ -82,6 +82,7 @@ void CheckLevel(const QString& text, const QString& before, const std::vector<Lo
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 5) return 0;
     static Screen screen;
+    screen.p.newInput();  // the screen is kept across inputs; its waits are counted per input
     const uint8_t a = data[0], b = data[1];
     MainState st;
     st.mstrDeviceProtocolType = QLatin1String(kFamilies[a & 15]);
