@@ -8,6 +8,7 @@ namespace vmc {
 
 void ShowPlainCaption(QLabel* label, const QString& text) {
     if (!label) return;
+    if (label->textFormat() == Qt::PlainText && label->text() == text) return;  // each poll repeats it
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     FitTexts(label->parentWidget());
