@@ -137,7 +137,7 @@ void frmMain::wirePolling() {
     PollPanel& poll = panels_.poll;
     poll.tmrStatusPollTimer->setHandler([this] { tmrStatusPollTimer_Timer(); });
     poll.tmrUserScrollTime_B4_StatusPollTimer->setHandler([this] { tmrUserScrollTime_B4_StatusPollTimer_Timer(); });
-    // As the legacy Click, it runs also when code changes the box (SetAutoPollingBox runs it itself).
+    // The Click runs also when code changes the box (SetAutoPollingBox runs it itself).
     connect(panels_.comm.chkAutoPollingEnable, &QCheckBox::toggled, this, [this] { chkAutoPollingEnable_Click(); });
     connect(poll.cmdRefreshAll, &QPushButton::clicked, this, [this] { cmdRefreshAll_Click(); });
     connect(poll.cmdEstablishLink, &QPushButton::clicked, this, [this] { cmdEstablishLink_Click(); });

@@ -216,8 +216,8 @@ void EndLink(Context& ctx, bool failed) {
     MainState& st = *ctx.st;
     st.mnPollIndex = FirstPollStep(st);
     if (Timer* t = PollTimer(ctx)) {
-        const std::optional<double> original = VarNumber(st.Original_StatusPollInterval);
-        if (original && *original > 0 && *original <= 65535) t->setInterval(static_cast<int>(*original));
+        const std::optional<double> before = VarNumber(st.Original_StatusPollInterval);
+        if (before && *before > 0 && *before <= 65535) t->setInterval(static_cast<int>(*before));
         t->setEnabled(st.F_blnStatusPoll_Auto);
     }
     CommPanel* c = ctx.comm;

@@ -104,8 +104,8 @@ private:
         if (st_.F_blnKWF_UseRTS) port_.setRTS(rtsLevel_);
         st_.mstrRxMsg.clear();
         port_.input();
-        // The legacy "+" keystroke to the active window before each transmission is left out:
-        // this platform has no such facility and nothing depends on it.
+        // No keystroke goes to the active window before a transmission: this platform has no such
+        // facility, and nothing on the line depends on it.
     }
 
     void transmit() {

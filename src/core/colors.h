@@ -1,5 +1,5 @@
 #pragma once
-// Indicator colours are the legacy integers (low byte red, high byte blue); they are stored and
+// Indicator colours are colour integers (low byte red, high byte blue); they are stored and
 // compared as integers and become a QColor only here.
 
 #include <QColor>
@@ -19,9 +19,9 @@ inline constexpr int32_t kBlack = 0;
 inline constexpr int32_t kYellow = 65535;      // &HFFFF: minor alarm
 inline constexpr int32_t kMagenta = 16711935;  // &HFF00FF
 
-inline QColor ToQColor(int32_t legacy) {
-    if (legacy == kWindowText) return QPalette().color(QPalette::WindowText);
-    return QColor(legacy & 0xFF, (legacy >> 8) & 0xFF, (legacy >> 16) & 0xFF);
+inline QColor ToQColor(int32_t colour) {
+    if (colour == kWindowText) return QPalette().color(QPalette::WindowText);
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
 }  // namespace vmc

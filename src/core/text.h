@@ -1,5 +1,5 @@
 #pragma once
-// Safe forms of the legacy string and number built-ins. Positions are 1-based; anything out of
+// Safe string and number helpers (Mid, Left, Right, InStr, Val and the like). Positions are 1-based; anything out of
 // range gives empty text or 0 instead of failing, so a short reply can never be read past its end.
 
 #include <QByteArray>
@@ -60,7 +60,7 @@ std::optional<double> CDbl(const QString& s);
 // Nearest whole number, halves to the even neighbour.
 double RoundHalfEven(double v);
 
-// Whole-number conversions with the legacy rounding; empty when out of range or not finite.
+// Whole-number conversions, halves rounding to even; empty when out of range or not finite.
 std::optional<int16_t> CInt(double v);
 std::optional<int32_t> CLng(double v);
 
@@ -77,7 +77,7 @@ QString SngText(float v);
 std::optional<uint8_t> HexByteAt(const QString& s, qsizetype start);
 std::optional<int16_t> HexInt16At(const QString& s, qsizetype start);
 
-// The legacy number formats "#0.0" (one decimal: 10.25 gives 10.3, -1 gives -1.0) and "00"
+// The number formats "#0.0" (one decimal: 10.25 gives 10.3, -1 gives -1.0) and "00"
 // (whole, two digits at least: 5.3 gives 05). Halves round away from zero, on the value's
 // decimal digits; the decimal point is always ".".
 QString FormatTenths(double v);

@@ -1,5 +1,5 @@
 #pragma once
-// The legacy variant members (nothing, a number, a text, a truth value or a date) as the
+// The variant members of the state record (nothing, a number, a text, a truth value or a date) as the
 // routines that compute with them see them.
 
 #include <QDate>

@@ -12,7 +12,7 @@ struct Context;
 struct MainState;
 struct UnitScreenPanel;
 
-// Title colours and the mode label's colours (legacy colour integers).
+// Title colours and the mode label's colours (colour integers, red in the low byte).
 inline constexpr int32_t kTitleBlue = 0x800000;      // &H800000
 inline constexpr int32_t kTitlePurple = 0x800080;    // &H800080, the CKWF line
 inline constexpr int32_t kRedundancyText = 0xC0C000;  // &HC0C000

@@ -11,7 +11,7 @@
 
 namespace vmc {
 
-// A periodic timer with the legacy semantics: it ticks every interval while enabled; an
+// A periodic timer: it ticks every interval while enabled; an
 // interval of 0 never ticks. A tick never re-enters its own handler.
 class Timer {
 public:
@@ -84,7 +84,8 @@ private:
     std::function<void(CommEvent)> handler_;
 };
 
-// Legacy message box codes, kept so that callers read like the rules they implement.
+// Message box codes as numbers (buttons, icon and answer), so that callers read like the rules
+// they implement.
 enum class MsgButtons { OK = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
 enum class MsgIcon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
 enum class MsgResult { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };

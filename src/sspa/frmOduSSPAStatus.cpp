@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kOuterWidth = 6360;
 constexpr int kOuterHeight = 4950;
-// The inherited texts name the indoor window.
+// The error texts name the indoor window in the outdoor one too, so one report reads alike.
 constexpr const char* kShowInfo = "frmSSPAStatus.ShowInfo";
 
 // Lamp and value captions: one module, two modules.

@@ -1,7 +1,7 @@
 #pragma once
 // A value a status reply hands to the steps that show it: nothing (Empty), a number or a text.
 // The attenuation display compares a text with the box text and a number with the box read as
-// a number, so the kind is kept; the conversions are those of every legacy variant.
+// a number, so the kind is kept; the conversions are those of every variant member (core/variant.h).
 
 #include "core/variant.h"
 

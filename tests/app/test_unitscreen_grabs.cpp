@@ -1,6 +1,6 @@
 // Grabs of three unit screens as the operator sees them: a Ku-band transceiver without a login
 // and at the maintenance level, and an L-band converter with both paths. They go to the test
-// output folder; the README shows copies.
+// output folder; the docs show copies.
 
 #include "app/frmMDI.h"
 #include "app/frmMain.h"

@@ -279,7 +279,7 @@ TEST_F(OduStatus, IdentityIsAskedForUntilItsAnswerArrives) {
     }
 }
 
-TEST_F(OduStatus, ADescriptionWithoutAnIdentityCommandIsReportedUnderTheInheritedName) {
+TEST_F(OduStatus, ADescriptionWithoutAnIdentityCommandIsReportedUnderTheIndoorWindowsName) {
     QFile::remove(p.programFile(QStringLiteral("DEVODUSSPA.CFG")));
     m = std::make_unique<clsOduSSPA>(ctx);
     p.prompts.clear();

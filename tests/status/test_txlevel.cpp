@@ -81,16 +81,16 @@ TEST_P(ConverterAlarms, LabelsAndLinesByReply) {
 INSTANTIATE_TEST_SUITE_P(Sequences, ConverterAlarms, ::testing::ValuesIn(kConv),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The converter labels are painted in the legacy colour (low byte red), and the steps compare
+// The converter labels are painted in their colour integer (low byte red), and the steps compare
 // the value they set, also one that is no plain colour; a label never set reads its palette.
-TEST_F(StepFixture, ABackColourIsPaintedAsTheLegacyColourAndKeepsItsValue) {
+TEST_F(StepFixture, ABackColourIsPaintedFromItsColourIntegerAndKeepsItsValue) {
     const std::pair<int32_t, QColor> painted[] = {
         {65280, QColor(0, 255, 0)}, {255, QColor(255, 0, 0)}, {0xFF0000, QColor(0, 0, 255)}, {0x336699, QColor(0x99, 0x66, 0x33)}};
-    for (const auto& [legacy, colour] : painted) {
-        SetBackColor(unit.labUC, legacy);
-        EXPECT_EQ(unit.labUC->palette().color(QPalette::Window), colour) << legacy;
+    for (const auto& [integer, colour] : painted) {
+        SetBackColor(unit.labUC, integer);
+        EXPECT_EQ(unit.labUC->palette().color(QPalette::Window), colour) << integer;
         EXPECT_TRUE(unit.labUC->autoFillBackground());
-        EXPECT_EQ(BackColor(unit.labUC), legacy);
+        EXPECT_EQ(BackColor(unit.labUC), integer);
     }
     for (int32_t odd : {-1, int32_t(0x80000008u)}) {
         SetBackColor(unit.labUC, odd);

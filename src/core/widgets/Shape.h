@@ -1,5 +1,5 @@
 #pragma once
-// A filled indicator shape (lamp, LED, block) whose fill colour is a legacy colour integer.
+// A filled indicator shape (lamp, LED, block) whose fill colour is a colour integer (red in the low byte).
 
 #include <QPixmap>
 #include <QPointer>
