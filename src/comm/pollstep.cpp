@@ -236,7 +236,7 @@ void EndOfStep(Context& ctx, bool ok) {
     if (!st.mbEstablishingLinkMode) {
         if (rcu) {
             st.mbForceCharPacing = true;
-            AdvanceRcuPosition(st, 3);
+            AdvanceRcuPosition(st, 5);
             if (st.mnRCUPollIndex == 1) st.mbForceCharPacing = false;
         }
         if (st.F_blnStatusPoll_Auto) StartPollTimer(ctx, st.mnStatusPollInterval);
