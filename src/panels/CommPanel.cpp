@@ -46,10 +46,9 @@ void BuildCommPanel(CommPanel& c, QWidget* parent, Platform& p) {
 void SetStatusText(CommPanel& c, const QString& text) {
     if (!c.txtStatus) return;
     if (c.txtStatus->toPlainText() == text) return;
+    // The text area repaints with the next turn of the event loop, once however often the text
+    // changed since: every wait of an exchange handles events.
     c.txtStatus->setPlainText(text);
-    // The text area only: its frame has not changed, and the window under the frame would be
-    // painted again with it.
-    c.txtStatus->viewport()->repaint();
 }
 
 QString StatusText(const CommPanel& c) { return c.txtStatus ? c.txtStatus->toPlainText() : QString(); }
