@@ -13,9 +13,18 @@ public:
     void setEnabled(bool on) override;
     bool enabled() const override { return enabled_; }
 
+    static qint64 MonotonicNs();  // CLOCK_MONOTONIC
+    // When the next tick is due, on that clock (while enabled).
+    qint64 dueNs() const { return dueNs_; }
+    // Runs the tick that is due now, as the timer's own timeout would, and counts the next one
+    // from its due time.
+    void runDueTick();
+
 private:
     void apply();
+    void scheduleNext();
     QTimer timer_;
+    qint64 dueNs_ = 0;
     int interval_ = 0;
     bool enabled_ = false;
 };
