@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 namespace vmc {
 
@@ -45,9 +46,17 @@ void BuildCommPanel(CommPanel& c, QWidget* parent, Platform& p) {
 
 void SetStatusText(CommPanel& c, const QString& text) {
     if (!c.txtStatus) return;
-    if (c.txtStatus->toPlainText() == text) return;
+    const QString shown = c.txtStatus->toPlainText();
+    if (shown == text) return;
     // The text area repaints with the next turn of the event loop, once however often the text
     // changed since: every wait of an exchange handles events.
+    if (!shown.isEmpty() && text.startsWith(shown)) {
+        // A mark added to the end (an exchange's attempt): only the last line is laid out again.
+        QTextCursor end(c.txtStatus->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(text.mid(shown.size()));
+        return;
+    }
     c.txtStatus->setPlainText(text);
 }
 

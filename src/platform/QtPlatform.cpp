@@ -96,6 +96,7 @@ void QtPlatform::waitForTick(Timer& timer, double maxSeconds) {
     const qint64 now = QtTimer::MonotonicNs();
     const qint64 left = qt->dueNs() - now;
     if (double(left) > maxSeconds * 1e9) {
+        qt->resumeOwnTicks();
         waitForEvents(maxSeconds);
         return;
     }

@@ -30,6 +30,7 @@ void QtTimer::setEnabled(bool on) {
 }
 
 void QtTimer::apply() {
+    driven_ = false;
     if (enabled_ && interval_ > 0) {
         timer_.start(interval_);
         dueNs_ = MonotonicNs() + qint64(interval_) * 1000000;
@@ -49,10 +50,21 @@ void QtTimer::scheduleNext() {
 void QtTimer::runDueTick() {
     if (!enabled_ || interval_ <= 0) return;
     scheduleNext();
-    // The timer's own countdown starts again from now, so it falls after the next due time
-    // and never runs this tick a second time.
-    timer_.start(interval_);
+    // The ticks come from here until the timer is set again or resumeOwnTicks(): the timer's own
+    // countdown would run this tick a second time.
+    if (!driven_) {
+        timer_.stop();
+        driven_ = true;
+    }
     tick();
+}
+
+void QtTimer::resumeOwnTicks() {
+    if (!driven_) return;
+    driven_ = false;
+    if (!enabled_ || interval_ <= 0) return;
+    timer_.start(interval_);
+    dueNs_ = MonotonicNs() + qint64(interval_) * 1000000;
 }
 
 }  // namespace vmc
