@@ -47,14 +47,17 @@ void BuildCommPanel(CommPanel& c, QWidget* parent, Platform& p) {
 void SetStatusText(CommPanel& c, const QString& text) {
     if (!c.txtStatus) return;
     const QString shown = c.txtStatus->toPlainText();
-    if (shown == text) return;
     // The text area repaints with the next turn of the event loop, once however often the text
     // changed since: every wait of an exchange handles events.
-    if (!shown.isEmpty() && text.startsWith(shown)) {
-        // A mark added to the end (an exchange's attempt): only the last line is laid out again.
+    // The box holds a CR LF as one line break, and gives it back as LF.
+    QString held = text;
+    held.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (shown == held) return;
+    if (!shown.isEmpty() && held.startsWith(shown)) {
+        // Only lines added to the end (the query's line, an attempt's mark) are laid out.
         QTextCursor end(c.txtStatus->document());
         end.movePosition(QTextCursor::End);
-        end.insertText(text.mid(shown.size()));
+        end.insertText(held.mid(shown.size()));
         return;
     }
     c.txtStatus->setPlainText(text);
