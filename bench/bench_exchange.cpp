@@ -1,8 +1,12 @@
 // Back-to-back exchanges over a pty against a device thread on the master side: the program's
 // processor time must stay a small share of the wall time (its waits sleep), and each exchange
 // must last hardly longer than the line rules prescribe (pacing, reply delay, 0.3 s minimum).
-// VMC_BENCH_SECONDS sets the run's length (default 60), VMC_BENCH_REPLY_DELAY the device's
-// answer delay in seconds (default 0.1).
+// Side by side in the same run, the floor (vmc-pollfloor) does the same exchanges against a device
+// of its own with plain system calls: the program's processor time per exchange is given against
+// the floor's. VMC_BENCH_SECONDS sets the run's length (default 60), VMC_BENCH_REPLY_DELAY the
+// device's answer delay in seconds (default 0.1).
+#include "benchproc.h"
+
 #include "comm/transceiver.h"
 #include "core/Context.h"
 #include "core/MainState.h"
@@ -32,14 +36,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double EnvSeconds(const char* name, double fallback) {
-    const char* v = std::getenv(name);
-    if (!v || !*v) return fallback;
-    const double d = std::atof(v);
-    return d > 0 ? d : fallback;
-}
+using namespace vmc::bench;
 
 double ThreadCpuSeconds() {
     timespec ts{};
@@ -56,6 +53,7 @@ public:
         stop_ = true;
         thread_.join();
     }
+    long answered() const { return answered_; }
 
 private:
     void run() {
@@ -71,6 +69,7 @@ private:
                 if (frame == request_) {
                     std::this_thread::sleep_for(std::chrono::duration<double>(delay_));
                     if (::write(fd_, reply_.constData(), size_t(reply_.size())) < 0) return;
+                    ++answered_;
                 }
                 frame.clear();
             }
@@ -80,25 +79,39 @@ private:
     QByteArray request_, reply_;
     double delay_;
     std::atomic<bool> stop_{false};
+    std::atomic<long> answered_{0};
     std::thread thread_;
+};
+
+struct Pty {
+    Pty() {
+        char name[256] = {};
+        if (openpty(&master, &slave, name, nullptr, nullptr) != 0) return;
+        termios t{};
+        tcgetattr(slave, &t);
+        cfmakeraw(&t);
+        tcsetattr(slave, TCSANOW, &t);
+        path = QString::fromLocal8Bit(name);
+    }
+    ~Pty() {
+        if (slave >= 0) ::close(slave);
+        if (master >= 0) ::close(master);
+    }
+    int master = -1, slave = -1;
+    QString path;
 };
 
 void BM_BackToBackExchanges(benchmark::State& state) {
     const double seconds = EnvSeconds("VMC_BENCH_SECONDS", 60);
     const double replyDelay = EnvSeconds("VMC_BENCH_REPLY_DELAY", 0.1);
 
-    int master = -1, slave = -1;
-    char name[256] = {};
-    if (openpty(&master, &slave, name, nullptr, nullptr) != 0) {
+    Pty line, floorLine;
+    if (line.path.isEmpty() || floorLine.path.isEmpty()) {
         state.SkipWithError("no pty");
         return;
     }
-    termios t{};
-    tcgetattr(slave, &t);
-    cfmakeraw(&t);
-    tcsetattr(slave, TCSANOW, &t);
     QTemporaryDir dir;
-    QFile::link(QString::fromLocal8Bit(name), dir.filePath(QStringLiteral("COM1")));
+    QFile::link(line.path, dir.filePath(QStringLiteral("COM1")));
 
     vmc::QtPlatform p(dir.path());
     vmc::MainState st;
@@ -117,7 +130,8 @@ void BM_BackToBackExchanges(benchmark::State& state) {
 
     const QByteArray query("G999001ASD0\r");
     const QByteArray reply("G001999AS4ABCD3C\r");
-    Device device(master, query, reply, replyDelay);
+    Device device(line.master, query, reply, replyDelay);
+    Device floorDevice(floorLine.master, query, reply, replyDelay);
 
     // The rules: the frame leaves one character per 5-ms tick, CR first; the device answers
     // after its delay; and no exchange ends before 0.3 s from the start of its transmission.
@@ -128,9 +142,12 @@ void BM_BackToBackExchanges(benchmark::State& state) {
     // load then); the measurement covers the steady state after it.
     vmc::CmdTransceiver(ctx, query, 12, 3, true);
 
-    long exchanges = 0, failures = 0;
-    double cpu = 0, wall = 0;
+    long exchanges = 0, failures = 0, floorExchanges = 0;
+    double cpu = 0, wall = 0, floorCpu = 0;
     for (auto _ : state) {
+        Floor floor(floorLine.path, 0, {{query.left(query.size() - 1), int(reply.size())}});
+        const double f0 = floor.cpuSeconds();
+        const long n0 = floorDevice.answered();
         const double c0 = ThreadCpuSeconds();
         const auto w0 = Clock::now();
         while (std::chrono::duration<double>(Clock::now() - w0).count() < seconds) {
@@ -139,9 +156,10 @@ void BM_BackToBackExchanges(benchmark::State& state) {
         }
         cpu += ThreadCpuSeconds() - c0;
         wall += std::chrono::duration<double>(Clock::now() - w0).count();
+        floorCpu += floor.cpuSeconds() - f0;
+        floorExchanges += floorDevice.answered() - n0;
     }
     p.serialPort().close();
-    ::close(slave);
 
     const double perExchange = wall / std::max(1L, exchanges);
     const double cpuShare = 100.0 * cpu / wall;
@@ -157,10 +175,14 @@ void BM_BackToBackExchanges(benchmark::State& state) {
     std::printf("exchanges %ld (failed %ld, dispatched %ld) in %.1f s\n", exchanges, failures, dispatched, wall);
     std::printf("processor time share of the program: %.3f %% (limit 1 %%); per exchange %.3f ms (goal 1.5 ms)\n",
                 cpuShare, cpuPerExchangeMs);
+    const double floorPerExchangeMs = 1000.0 * floorCpu / double(std::max(1L, floorExchanges));
+    state.counters["floor_cpu_ms_per_exchange"] = floorPerExchangeMs;
+    state.counters["ratio_to_floor"] = cpuPerExchangeMs / std::max(1e-9, floorPerExchangeMs);
+    std::printf("floor %.3f ms per exchange over %ld exchanges: the program %.2f times the floor\n", floorPerExchangeMs,
+                floorExchanges, cpuPerExchangeMs / std::max(1e-9, floorPerExchangeMs));
     std::printf("wall time per exchange %.4f s; prescribed max(0.3, pacing %.3f + reply delay %.3f) = %.4f s; "
                 "excess %.2f %% (limit 5 %%)\n",
                 perExchange, pacing, replyDelay, prescribed, excess);
-    ::close(master);
 }
 BENCHMARK(BM_BackToBackExchanges)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -65,8 +65,12 @@ void WaitForTextReply(Context& ctx, const ReplyKind& kind, int16_t MinRxLen) {
         st.mstrRxMsg += port.input();
         const bool complete = ContainsText(st.mstrRxMsg, kind.terminator) && st.mstrRxMsg.size() >= MinRxLen;
         if (complete || gone > kind.timeout) break;
+        // The rest of the minimum reply wakes the wait once, not character by character.
+        const qsizetype need = MinRxLen - st.mstrRxMsg.size();
+        port.setInputWake(need > 1 ? static_cast<int>(std::min<qsizetype>(need, 255)) : 1);
         p.waitForEvents(kind.timeout - gone + kTick);
     }
+    port.setInputWake(1);
     st.mstrRxMsg += port.input();
 }
 

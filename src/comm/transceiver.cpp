@@ -139,7 +139,10 @@ private:
                 st_.mbTxPacingBusy = false;
                 break;
             }
-            p_.waitForEvents(bound - gone + 0.001);
+            // A tick per character; what else arrives meanwhile is handled by the next turn of the
+            // event loop, in the reply wait at the latest, and the line queue keeps any exchange it
+            // asks for.
+            p_.waitForTick(timer, bound - gone + 0.001);
         }
     }
 
@@ -218,7 +221,7 @@ private:
         Fill(c->shpDataSend, kWhite);
         Fill(c->shpDataReceive, kRed);
         if (c->lblODUCommSts) c->lblODUCommSts->show();
-        if (c->shpDataReceive) c->shpDataReceive->repaint();
+
     }
 
     bool succeed() {

@@ -40,7 +40,7 @@ void EnableMainPanels(Context& ctx, bool enable) {
     if (ctx.unit) SetEach({ctx.unit->cmdCloseODUScreen}, setEnabled, enable);
     if (ctx.booster) SetEach({ctx.booster->frmBstr_Thrshld}, setEnabled, enable);
     if (enable && ctx.rcu && ctx.rcu->picRCUFrame) {
-        ctx.rcu->picRCUFrame->repaint();
+        ctx.rcu->picRCUFrame->update();  // painted once with the enabled panels, in the next turn
         ctx.rcu->picRCUFrame->raise();
     }
 }

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 namespace vmc {
 
@@ -45,11 +46,21 @@ void BuildCommPanel(CommPanel& c, QWidget* parent, Platform& p) {
 
 void SetStatusText(CommPanel& c, const QString& text) {
     if (!c.txtStatus) return;
-    if (c.txtStatus->toPlainText() == text) return;
+    const QString shown = c.txtStatus->toPlainText();
+    // The text area repaints with the next turn of the event loop, once however often the text
+    // changed since: every wait of an exchange handles events.
+    // The box holds a CR LF as one line break, and gives it back as LF.
+    QString held = text;
+    held.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (shown == held) return;
+    if (!shown.isEmpty() && held.startsWith(shown)) {
+        // Only lines added to the end (the query's line, an attempt's mark) are laid out.
+        QTextCursor end(c.txtStatus->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(held.mid(shown.size()));
+        return;
+    }
     c.txtStatus->setPlainText(text);
-    // The text area only: its frame has not changed, and the window under the frame would be
-    // painted again with it.
-    c.txtStatus->viewport()->repaint();
 }
 
 QString StatusText(const CommPanel& c) { return c.txtStatus ? c.txtStatus->toPlainText() : QString(); }

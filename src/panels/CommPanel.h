@@ -38,8 +38,7 @@ struct CommPanel {
 // Creates the controls with their names and design captions under `parent`.
 void BuildCommPanel(CommPanel& panel, QWidget* parent, Platform& p);
 
-// The status box: shows `text` and repaints at once, so texts written by code that handles no
-// events still show.
+// The status box: shows `text`, painted with the next turn of the event loop.
 void SetStatusText(CommPanel& panel, const QString& text);
 QString StatusText(const CommPanel& panel);
 void ShowStatus(CommPanel& panel, bool visible);

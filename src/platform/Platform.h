@@ -68,6 +68,10 @@ public:
     virtual bool rts() const = 0;
     virtual void setInputMode(InputMode m) = 0;
     virtual InputMode inputMode() const = 0;
+    // Received characters wake a wait only once `count` of them are there (1: each one), where
+    // the driver has such a threshold; back at 1, what it holds below the old threshold is
+    // taken in at once. By default every character wakes.
+    virtual void setInputWake(int count) { (void)count; }
     // Returns and removes everything received so far.
     virtual QByteArray input() = 0;
     virtual void output(const QByteArray& bytes) = 0;
@@ -106,6 +110,14 @@ public:
     virtual void processEvents() = 0;              // handle pending events once
     virtual void waitForEvents(double maxSeconds) = 0;  // sleep until an event or the time is up, handle it
     virtual void sleep(double seconds) = 0;        // a pause that handles no events
+    // Waits at most `maxSeconds` for the next tick of `timer` and runs it. A platform that can
+    // run the tick without a turn of its event loop does, and events that arrive meanwhile wait
+    // for the next turn (a paced frame: one tick per character, 5 ms apart); by default this is
+    // a wait for events.
+    virtual void waitForTick(Timer& timer, double maxSeconds) {
+        (void)timer;
+        waitForEvents(maxSeconds);
+    }
 
     // Factories
     virtual std::unique_ptr<Timer> createTimer() = 0;

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace vmc {
 
@@ -93,6 +94,27 @@ void QtPlatform::waitForEvents(double maxSeconds) {
 
 void QtPlatform::sleep(double seconds) {
     if (seconds > 0) QThread::usleep(static_cast<unsigned long>(seconds * 1e6));
+}
+
+void QtPlatform::waitForTick(Timer& timer, double maxSeconds) {
+    auto* qt = dynamic_cast<QtTimer*>(&timer);
+    if (!qt || !qt->enabled() || qt->interval() <= 0) {
+        waitForEvents(maxSeconds);
+        return;
+    }
+    const qint64 now = QtTimer::MonotonicNs();
+    const qint64 left = qt->dueNs() - now;
+    if (double(left) > maxSeconds * 1e9) {
+        qt->resumeOwnTicks();
+        waitForEvents(maxSeconds);
+        return;
+    }
+    if (left > 0) {
+        timespec at{static_cast<time_t>(qt->dueNs() / 1000000000), static_cast<long>(qt->dueNs() % 1000000000)};
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+        }
+    }
+    qt->runDueTick();
 }
 
 std::unique_ptr<Timer> QtPlatform::createTimer() { return std::make_unique<QtTimer>(); }

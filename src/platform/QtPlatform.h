@@ -35,6 +35,9 @@ public:
     void processEvents() override;
     void waitForEvents(double maxSeconds) override;
     void sleep(double seconds) override;
+    // A QtTimer's tick runs from here after a plain sleep to its due time, without a turn of the
+    // event loop; other timers' ticks come through waitForEvents.
+    void waitForTick(Timer& timer, double maxSeconds) override;
 
     std::unique_ptr<Timer> createTimer() override;
     SerialPort& serialPort() override;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <sys/ioctl.h>
@@ -90,6 +91,7 @@ bool QtSerialPort::open() {
     modemLines_ = ioctl(static_cast<int>(port_.handle()), TIOCMGET, &lines) == 0;
     setDTR(dtr_);
     setRTS(rts_);
+    inputWake_ = 1;  // Qt opens the port with VMIN 0: every character wakes
     return true;
 }
 
@@ -138,6 +140,21 @@ void QtSerialPort::setRTS(bool on) {
     if (!port_.isOpen() || !modemLines_) return;
     port_.setRequestToSend(on);
     port_.clearError();
+}
+
+void QtSerialPort::setInputWake(int count) {
+    count = std::clamp(count, 1, 255);
+    if (!port_.isOpen() || count == inputWake_) return;
+    const int fd = static_cast<int>(port_.handle());
+    termios t{};
+    if (tcgetattr(fd, &t) != 0) return;
+    t.c_cc[VMIN] = static_cast<cc_t>(count == 1 ? 0 : count);  // 0 as Qt sets it
+    if (tcsetattr(fd, TCSANOW, &t) != 0) return;
+    const bool lowered = count < inputWake_;
+    inputWake_ = count;
+    // What waits below the old threshold comes in now, as it would have by itself.
+    int held = 0;
+    if (lowered && ioctl(fd, FIONREAD, &held) == 0 && held > 0) port_.waitForReadyRead(0);
 }
 
 QByteArray QtSerialPort::input() {

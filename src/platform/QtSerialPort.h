@@ -31,6 +31,9 @@ public:
     void setDTR(bool on) override;
     void setRTS(bool on) override;
     bool rts() const override { return rts_; }
+    // The terminal's VMIN: poll() reports the port readable only once that many characters
+    // are there, so Qt's read notifier, and the wait with it, wakes once for them.
+    void setInputWake(int count) override;
     void setInputMode(InputMode m) override { mode_ = m; }
     InputMode inputMode() const override { return mode_; }
     QByteArray input() override;
@@ -58,7 +61,8 @@ private:
     int sThreshold_ = 0;
     bool dtr_ = false;
     bool rts_ = false;
-    bool modemLines_ = false;  // the open device has them (a pty or a three-wire adapter has not)
+    bool modemLines_ = false;
+    int inputWake_ = 1;  // the open device has them (a pty or a three-wire adapter has not)
     InputMode mode_ = InputMode::Text;
     QString error_;
 };

@@ -84,6 +84,37 @@ TEST_F(QtSerial, ExchangesBytesOverAPtyWithoutModemLines) {
     EXPECT_TRUE(port.open());  // reopen on the same link
 }
 
+// Raised, the input wake keeps the port quiet until that many characters are there; the part
+// of a reply that stays below it is still taken in when it goes back to 1.
+TEST_F(QtSerial, TheInputWakeHoldsBackUntilItsCountAndLetsTheRestInWhenLowered) {
+    QtPlatform p(dir.path());
+    auto& port = p.serialPort();
+    ASSERT_TRUE(port.setCommPort(3));
+    ASSERT_TRUE(port.open()) << port.lastError().toStdString();
+    int receiveEvents = 0;
+    port.setHandler([&](CommEvent e) { receiveEvents += e == CommEvent::Receive; });
+
+    port.setInputWake(12);
+    pty.write(QByteArray("G0019"));
+    for (int i = 0; i < 5; ++i) p.waitForEvents(0.02);
+    EXPECT_EQ(receiveEvents, 0);
+    EXPECT_TRUE(port.input().isEmpty());
+    pty.write(QByteArray("99SOAB\r"));
+    QByteArray got;
+    for (int i = 0; i < 100 && got.size() < 12; ++i) {
+        p.waitForEvents(0.05);
+        got += port.input();
+    }
+    EXPECT_EQ(got, QByteArray("G001999SOAB\r"));
+    EXPECT_EQ(receiveEvents, 1);  // one wake for the whole reply
+
+    pty.write(QByteArray("G00"));  // a short reply: it never reaches the count
+    for (int i = 0; i < 5; ++i) p.waitForEvents(0.02);
+    EXPECT_TRUE(port.input().isEmpty());
+    port.setInputWake(1);
+    EXPECT_EQ(port.input(), QByteArray("G00"));
+}
+
 // A pty whose other end closes, as a USB adapter pulled out: reads on the port end at once with
 // nothing, which Qt reports as a read error again and again. That is the device lost: the port
 // says so once and closes, so the program reopens it at its next exchange instead of spinning.
