@@ -13,6 +13,7 @@
 #include "core/files.h"
 #include "core/settingsfile.h"
 #include "models/driverfiles.h"
+#include "support/FileBytes.h"
 #include "support/SimPlatform.h"
 
 #include <gtest/gtest.h>
@@ -27,21 +28,12 @@
 
 using namespace vmc;
 using vmc::test::SimPlatform;
+using vmc::test::read;
+using vmc::test::write;
 
 namespace {
 
 const QByteArray kOutside = "someone else's file\r\n\x01\xff not a record\r\n";
-
-QByteArray read(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 struct Writer {
     const char* name;

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <csignal>
 #include <mutex>
 #include <thread>
@@ -84,26 +85,39 @@ bool CopyProgramFolder(const QString& from, const QString& to) {
 
 }  // namespace
 
-TEST(ProgramOverPty, EstablishesTheLinkByItselfAndPolls) {
-    const QString bin = qEnvironmentVariable("VMC_BIN_DIR");
-    if (bin.isEmpty() || !QFileInfo::exists(QDir(bin).filePath(QStringLiteral("veskar-mc"))))
-        GTEST_SKIP() << "VMC_BIN_DIR does not name the built program's folder";
+// The program started in a program folder of its own, its COM1 the pty of a scripted unit.
+class ProgramOverPty : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString bin = qEnvironmentVariable("VMC_BIN_DIR");
+        if (bin.isEmpty() || !QFileInfo::exists(QDir(bin).filePath(QStringLiteral("veskar-mc"))))
+            GTEST_SKIP() << "VMC_BIN_DIR does not name the built program's folder";
+        ASSERT_TRUE(CopyProgramFolder(bin, dir.path()));
+        ASSERT_TRUE(pty.ok());
+        ASSERT_TRUE(pty.linkAs(dir.path(), 1));
+        unitPtr = std::make_unique<PtyUnit>(pty.masterFd());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.setStandardOutputFile(QProcess::nullDevice());
+        program.start(QDir(dir.path()).filePath(QStringLiteral("veskar-mc")), {});
+        ASSERT_TRUE(program.waitForStarted(10000));
+    }
+    void TearDown() override {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    }
     QTemporaryDir dir;
-    ASSERT_TRUE(CopyProgramFolder(bin, dir.path()));
     PtyPair pty;
-    ASSERT_TRUE(pty.ok());
-    ASSERT_TRUE(pty.linkAs(dir.path(), 1));
-    PtyUnit unit(pty.masterFd());
-
+    std::unique_ptr<PtyUnit> unitPtr;
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.setStandardOutputFile(QProcess::nullDevice());
-    program.start(QDir(dir.path()).filePath(QStringLiteral("veskar-mc")), {});
-    ASSERT_TRUE(program.waitForStarted(10000));
+};
 
+TEST_F(ProgramOverPty, EstablishesTheLinkByItselfAndPolls) {
+    PtyUnit& unit = *unitPtr;
     // The opening request, seven steps of link establishment and two passes of the cycle.
     const size_t wanted = 1 + 7 + 2;
     const auto deadline = Clock::now() + std::chrono::seconds(30);
@@ -140,25 +154,8 @@ TEST(ProgramOverPty, EstablishesTheLinkByItselfAndPolls) {
 
 // Closing the session or terminal the program runs in: it saves its settings, logs its exit and
 // ends at once, polling or not.
-TEST(ProgramOverPty, SighupEndsItAsSigtermDoes) {
-    const QString bin = qEnvironmentVariable("VMC_BIN_DIR");
-    if (bin.isEmpty() || !QFileInfo::exists(QDir(bin).filePath(QStringLiteral("veskar-mc"))))
-        GTEST_SKIP() << "VMC_BIN_DIR does not name the built program's folder";
-    QTemporaryDir dir;
-    ASSERT_TRUE(CopyProgramFolder(bin, dir.path()));
-    PtyPair pty;
-    ASSERT_TRUE(pty.ok());
-    ASSERT_TRUE(pty.linkAs(dir.path(), 1));
-    PtyUnit unit(pty.masterFd());
-
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.setStandardOutputFile(QProcess::nullDevice());
-    program.start(QDir(dir.path()).filePath(QStringLiteral("veskar-mc")), {});
-    ASSERT_TRUE(program.waitForStarted(10000));
+TEST_F(ProgramOverPty, SighupEndsItAsSigtermDoes) {
+    PtyUnit& unit = *unitPtr;
     const auto deadline = Clock::now() + std::chrono::seconds(30);
     while (unit.line().size() < 3 && Clock::now() < deadline && program.state() == QProcess::Running)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

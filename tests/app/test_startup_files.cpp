@@ -6,6 +6,7 @@
 #include "core/files.h"
 #include "core/settingsfile.h"
 #include "layout/screenaccess.h"
+#include "support/FileBytes.h"
 #include "support/SimPlatform.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@
 
 using namespace vmc;
 using vmc::test::SimPlatform;
+using vmc::test::read;
+using vmc::test::write;
 
 namespace {
 
@@ -27,17 +30,6 @@ const QByteArray kDefaultRecord =
     "\"KUKWF_VEK95.txt\",\"999\",\"000\",1,#FALSE#,\"9600\",999,0,#2026-03-14#,1,\"QTW5718004\",\"1\",#FALSE#,"
     "\"KUKWF\",#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,#TRUE#,\"QTW354x4xx\",\"QTW8954xxx\",\"None\",-20,30,2000,0,"
     "\"None\",#FALSE#\r\n";
-
-QByteArray read(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 QByteArray withField(const QByteArray& record, int n, const QByteArray& value) {
     QList<QByteArray> f = record.trimmed().split(',');
