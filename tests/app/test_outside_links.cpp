@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <ostream>
 
 using namespace vmc;
 using vmc::test::SimPlatform;
@@ -41,6 +42,8 @@ struct Writer {
     bool linkStays;    // false where the writer removes the old file first
     std::function<void(Context&, SimPlatform&)> run;
 };
+
+void PrintTo(const Writer& w, std::ostream* os) { *os << w.name; }
 
 class EachWriter : public ::testing::TestWithParam<Writer> {
 protected:
