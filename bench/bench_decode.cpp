@@ -75,8 +75,7 @@ void KukwfStatusReply(benchmark::State& state) {
     const QByteArray reply = "G" + body + chksummer(body + '\r') + '\r';
     const double cpu0 = ThreadCpuSeconds();
     for (auto _ : state) {
-        w.st.mstrRxMsg = reply;
-        ProcessRecvMsg(w.ctx, sent);
+        ProcessRecvMsg(w.ctx, Reply{sent, reply, ReplyForm::Text});
     }
     if (w.st.C_blnPresent_ProcName.toString() != QStringLiteral("Decode_StatBytes: 00000000007C803228"))
         state.SkipWithError("the status was not decoded");
@@ -103,7 +102,7 @@ void CkwfStatusReply(benchmark::State& state) {
     const double cpu0 = ThreadCpuSeconds();
     for (auto _ : state) {
         st.mabRxBytes = reply;
-        ProcessRecvMsg(w.ctx, sent);
+        ProcessRecvMsg(w.ctx, Reply{sent, reply, ReplyForm::Bytes});
     }
     if (w.panels.unit.txtbxTxFreq->text() != QStringLiteral("6850")) state.SkipWithError("the status was not decoded");
     CycleShare(state, ThreadCpuSeconds() - cpu0);
@@ -123,8 +122,7 @@ void Vek1585PairStatusReply(benchmark::State& state) {
     const QByteArray reply = "G" + body + chksummer(body + '\r') + '\r';
     const double cpu0 = ThreadCpuSeconds();
     for (auto _ : state) {
-        st.mstrRxMsg = reply;
-        ProcessRecvMsg(w.ctx, sent);
+        ProcessRecvMsg(w.ctx, Reply{sent, reply, ReplyForm::Text});
     }
     if (w.panels.unit.txtbxUCGain->text() != QStringLiteral("10.3") || st.mnRCUTxPath != 1)
         state.SkipWithError("the status was not decoded");
@@ -148,8 +146,7 @@ void BoosterStatusReply(benchmark::State& state) {
     const QByteArray reply = "G" + body + chksummer(body + '\r') + '\r';
     const double cpu0 = ThreadCpuSeconds();
     for (auto _ : state) {
-        st.mstrRxMsg = reply;
-        ProcessRecvMsg(w.ctx, sent);
+        ProcessRecvMsg(w.ctx, Reply{sent, reply, ReplyForm::Text});
     }
     if (w.panels.booster.lblRFThrshldAlmStatus->text() != QStringLiteral("Alm")) state.SkipWithError("the status was not decoded");
     CycleShare(state, ThreadCpuSeconds() - cpu0);

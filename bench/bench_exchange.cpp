@@ -124,7 +124,10 @@ void BM_BackToBackExchanges(benchmark::State& state) {
     ctx.comm = &panel;
     vmc::AttachSerialLine(ctx);
     long dispatched = 0;
-    ctx.ProcessRecvMsg = [&](const QByteArray&) { ++dispatched; };
+    ctx.ProcessRecvMsg = [&](const vmc::Reply&) {
+        ++dispatched;
+        return vmc::ReplyVerdict::Accepted;
+    };
     st.mstrDeviceProtocolType = QStringLiteral("KUKWF");
     st.Dest_Address_ID = QStringLiteral("001");
 

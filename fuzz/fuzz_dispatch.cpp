@@ -91,7 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     st.Source_Address_ID = QStringLiteral("999");
     st.mnFirstPollIndex.fill(1);
     st.mnLastPollIndex.fill(8);
-    st.mstrRxMsg = buffer;
     st.mabRxBytes = buffer;
     st.F_strReply_Address_ID = QStringLiteral("old");
 
@@ -128,6 +127,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const DecoderTable built = Decoders();
     int decoded = 0;
     const bool binary = st.mstrDeviceProtocolType == QLatin1String("CKWF") && !st.mbSSPAProtocolMode;
+    // A text reply from its first "G" (of either case) to its first CR, the frame the check
+    // reads; from the code on, the stored form has the same characters, without the CR.
+    QByteArray framed;
+    for (qsizetype i = 0; i < buffer.size() && framed.isEmpty(); ++i)
+        if (buffer[i] == 'G' || buffer[i] == 'g') framed = buffer.mid(i);
+    if (const qsizetype cr = framed.indexOf('\r'); cr >= 0) framed.truncate(cr + 1);
     for (const DecoderEntry& e : DecoderEntries()) {
         const PayloadDecoder real = built.*e.entry;
         Decoders().*e.entry = [&, real](Context& x, const QString& payload) {
@@ -137,21 +142,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (payload != QString::number(p0) + QLatin1Char('-') + QString::number(p0 + 7)) std::abort();
                 if (p0 < 1 || st.mabRxBytes.indexOf('S') != p0 - 1) std::abort();
             } else {
-                const QByteArray& rx = st.mstrRxMsg;
-                if (rx.size() < 12 || rx[0] != 'G' || FromWire(rx.mid(10, rx.size() - 12)) != payload) std::abort();
+                if (framed.size() < 13 || framed[0] != 'G' || FromWire(framed.mid(10, framed.size() - 13)) != payload)
+                    std::abort();
             }
             if (real) real(x, payload);
         };
     }
 
-    ProcessRecvMsg(ctx, sent);
+    ProcessRecvMsg(ctx, Reply{sent, buffer, binary ? ReplyForm::Bytes : ReplyForm::Text});
     Decoders() = built;
 
     if (st.mbReplyAddressOnly || decoded > 1) std::abort();
     if (updates > 1) std::abort();
     if (updated) {
         if (!st.mbSSPAProtocolMode) std::abort();
-        const QString from = FromWire(Mid(st.mstrRxMsg, 5, 3));
+        const QString from = FromWire(Mid(framed, 2, 3));
         if (st.menBoosterModel == 2 && (updated != ctx.mobjCurSSPA || ctx.mobjCurSSPA->id != from)) std::abort();
         if (st.menBoosterModel == 3 && (updated != ctx.mobjCurOduSSPA || ctx.mobjCurOduSSPA->id != from)) std::abort();
         if (st.menBoosterModel != 2 && st.menBoosterModel != 3) std::abort();

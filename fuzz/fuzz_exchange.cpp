@@ -66,15 +66,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ctx.st = &st;
     AttachSerialLine(ctx);
     int handed = 0;
-    ctx.ProcessRecvMsg = [&](const QByteArray& tx) {
+    ctx.ProcessRecvMsg = [&](const Reply& reply) {
         ++handed;
-        if (tx != sent) std::abort();
-        if (!framed) return;
+        if (reply.sent != sent) std::abort();
+        if (reply.received.size() < minLength) std::abort();
+        if (!framed) return ReplyVerdict::Accepted;
+        QByteArray r = reply.received;
         QByteArray code;
-        if (CheckTextReplyFrame(ctx, tx, code)) {
-            const QByteArray& r = st.mstrRxMsg;
-            if (r.size() < 11 || r[0] != 'G' || r.contains('\r') || code != Mid(sent, 8, 2)) std::abort();
-        }
+        const bool ok = CheckTextReplyFrame(ctx, reply.sent, r, code);
+        if (ok && (r.size() < 11 || r[0] != 'G' || r.contains('\r') || code != Mid(sent, 8, 2))) std::abort();
+        return ok ? ReplyVerdict::Accepted : ReplyVerdict::Refused;
     };
 
     const bool ok = CmdTransceiver(ctx, sent, minLength, transmissions, needReply);

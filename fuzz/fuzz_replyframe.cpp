@@ -46,14 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     st.F_blnBoosterWithMC = flags & 0x10;
     st.mnCurrentDeviceIndex = flags % 12;  // 11 lies outside the poll plans
     st.mnFirstPollIndex.fill(1);
-    st.mstrRxMsg = rest;
+    QByteArray r = rest;
 
     QByteArray code;
-    const bool ok = CheckTextReplyFrame(ctx, sent, code);
-    if (ok) {
-        const QByteArray& r = st.mstrRxMsg;
-        if (r.size() < 11 || r[0] != 'G' || r.contains('\r') || code != Mid(sent, 8, 2)) std::abort();
-    }
-    if (st.mstrRxMsg.size() > rest.size() + 1) std::abort();
+    const bool ok = CheckTextReplyFrame(ctx, sent, r, code);
+    if (ok && (r.size() < 11 || r[0] != 'G' || r.contains('\r') || code != Mid(sent, 8, 2))) std::abort();
+    if (r.size() > rest.size() + 1) std::abort();
     return 0;
 }

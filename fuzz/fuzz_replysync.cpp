@@ -47,9 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
 
-    st.mstrRxMsg = reply;
-    ResynchroniseReply(st, sent, kind);
-    const QByteArray& rx = st.mstrRxMsg;
+    QByteArray rx = reply;
+    ResynchroniseReply(st, rx, sent, kind);
     const bool started = !rx.isEmpty() && (rx[0] == kind.start || rx[0] == char(kind.start + 32));
     if (!started && rx != reply && !st.mbRxFrameGarbled) std::abort();
     if (started && !reply.contains(rx.mid(1))) std::abort();  // only ever cut, never made up
@@ -62,12 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     st.Source_Address_ID = QStringLiteral("999");
     st.mnCurrentDeviceIndex = 1;
     st.mnFirstPollIndex.fill(1);
-    const QByteArray before = st.mstrRxMsg;
+    QByteArray r = rx;
     QByteArray code;
-    if (CheckTextReplyFrame(ctx, sent, code)) {
-        const QByteArray& r = st.mstrRxMsg;
-        if (r.size() < 11 || r[0] != 'G' || r.contains('\r') || code != Mid(sent, 8, 2)) std::abort();
-    }
-    if (st.mstrRxMsg.size() > before.size()) std::abort();
+    if (CheckTextReplyFrame(ctx, sent, r, code) &&
+        (r.size() < 11 || r[0] != 'G' || r.contains('\r') || code != Mid(sent, 8, 2)))
+        std::abort();
+    if (r.size() > rx.size()) std::abort();
     return 0;
 }

@@ -23,7 +23,7 @@ void WireSubsystemHandlers(Context& ctx) {
     ctx.GetDownlinkAlarmColour = [&ctx] { return GetDownlinkAlarmColour(ctx); };
     ctx.SetLNB_Alarm = [&ctx](bool setAlarm) { SetLNB_Alarm(ctx, setAlarm); };
     ctx.ActvRCUMon_RCUSwOvr = [&ctx](bool alarmOfUnitA) { ActvRCUMon_RCUSwOvr(ctx, alarmOfUnitA); };
-    ctx.ProcessRecvMsg = [&ctx](const QByteArray& sent) { ProcessRecvMsg(ctx, sent); };
+    ctx.ProcessRecvMsg = [&ctx](const Reply& reply) { return ProcessRecvMsg(ctx, reply); };
     ctx.ScreenAccess = [&ctx](bool maintenance, bool user) { vmc::ScreenAccess(ctx, maintenance, user); };
     ctx.Config_DeviceScreen = [&ctx](const QString& type, bool rcu) { vmc::Config_DeviceScreen(ctx, type, rcu); };
     ctx.sspaBuildRDMCmdMsg = [&ctx](int unit, const QString& mode) {

@@ -61,11 +61,8 @@ bool Check_chksum(MainState& st, const QByteArray& Receive_Code) {
     return ok;
 }
 
-namespace {
-
-bool CheckReply(Context& ctx, const QByteArray& sentFrame, QByteArray& replyCode) {
+bool CheckTextReplyFrame(Context& ctx, const QByteArray& sentFrame, QByteArray& rx, QByteArray& replyCode) {
     MainState& st = *ctx.st;
-    QByteArray& rx = st.mstrRxMsg;
 
     // The start character is found ignoring case; whatever stands before it is line noise.
     qsizetype g = -1;
@@ -105,24 +102,14 @@ bool CheckReply(Context& ctx, const QByteArray& sentFrame, QByteArray& replyCode
     if (replyCode != Mid(sentFrame, 8, 2)) return false;
 
     if (st.mbReplyAddressOnly) {
-        // The pause handles events: what the line brings meanwhile belongs to no exchange and
-        // must not become part of the reply that the decoders read next.
-        const QByteArray stored = rx;
+        // The pause handles events; what the line brings meanwhile goes to the receive buffer,
+        // not into this reply.
         if (ctx.setStatusText) ctx.setStatusText(QStringLiteral("Command Confirmed!"));
         if (ctx.showStatus) ctx.showStatus(true);
         if (ctx.platform) delay(*ctx.platform, 0.5);
         if (ctx.showStatus) ctx.showStatus(false);
-        rx = stored;
     }
     return true;
-}
-
-}  // namespace
-
-bool CheckTextReplyFrame(Context& ctx, const QByteArray& sentFrame, QByteArray& replyCode) {
-    const bool ok = CheckReply(ctx, sentFrame, replyCode);
-    ctx.st->mbRxFrameRefused = !ok;
-    return ok;
 }
 
 }  // namespace vmc

@@ -23,9 +23,9 @@ QByteArray FinishFrame(MainState& st, const QByteArray& body);
 // cycle restarts at the family's first step.
 bool Check_chksum(MainState& st, const QByteArray& Receive_Code);
 
-// Checks the reply in mstrRxMsg against the frame that was sent and rewrites it into its stored
-// form ("G", host, unit, code, length, data, checksum); hands back the reply's command code.
-// A refusal is left in mbRxFrameRefused, so the exchange that brought the reply fails.
-bool CheckTextReplyFrame(Context& ctx, const QByteArray& sentFrame, QByteArray& replyCode);
+// Checks the text reply `rx` against the frame that was sent and rewrites it in place into its
+// stored form ("G", host, unit, code, length, data, checksum); hands back the reply's command
+// code. False refuses the reply, and the exchange that brought it fails.
+bool CheckTextReplyFrame(Context& ctx, const QByteArray& sentFrame, QByteArray& rx, QByteArray& replyCode);
 
 }  // namespace vmc

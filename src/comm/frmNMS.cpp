@@ -146,7 +146,7 @@ bool frmNMS::Dial(const QString& dialString) {
     delay(p, kCommandPause);
     // An answer left over from an earlier call must not count as this call's connection.
     if (port.isOpen()) port.clearInBuffer();
-    st.mstrRxMsg.clear();
+    TakeTextInput(ctx_, TextTake::Drop);
     port.output(QByteArrayLiteral("ATD") + Wire(dialString) + '\r');
     cmdDialRemote->setText(kHangUp);
     mbHangUpRequested = false;

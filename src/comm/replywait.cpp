@@ -55,27 +55,26 @@ void DrainOutput(Context& ctx) {
     }
 }
 
-void WaitForTextReply(Context& ctx, const ReplyKind& kind, int16_t MinRxLen) {
+QByteArray WaitForTextReply(Context& ctx, const ReplyKind& kind, int16_t MinRxLen) {
     MainState& st = *ctx.st;
     Platform& p = *ctx.platform;
     SerialPort& port = p.serialPort();
     port.setInputMode(InputMode::Text);
     for (;;) {
         const double gone = SinceStart(p, st.mvarTimerStart);
-        st.mstrRxMsg += port.input();
-        const bool complete = ContainsText(st.mstrRxMsg, kind.terminator) && st.mstrRxMsg.size() >= MinRxLen;
+        const QByteArray& rx = TakeTextInput(ctx, TextTake::Append);
+        const bool complete = ContainsText(rx, kind.terminator) && rx.size() >= MinRxLen;
         if (complete || gone > kind.timeout) break;
         // The rest of the minimum reply wakes the wait once, not character by character.
-        const qsizetype need = MinRxLen - st.mstrRxMsg.size();
+        const qsizetype need = MinRxLen - rx.size();
         port.setInputWake(need > 1 ? static_cast<int>(std::min<qsizetype>(need, 255)) : 1);
         p.waitForEvents(kind.timeout - gone + kTick);
     }
     port.setInputWake(1);
-    st.mstrRxMsg += port.input();
+    return TakeTextInput(ctx, TextTake::Append);
 }
 
-void ResynchroniseReply(MainState& st, const QByteArray& TxCodes, const ReplyKind& kind) {
-    QByteArray& rx = st.mstrRxMsg;
+void ResynchroniseReply(MainState& st, QByteArray& rx, const QByteArray& TxCodes, const ReplyKind& kind) {
     // Blank after trimming: nothing but spaces (other white space counts as text).
     if (std::all_of(rx.begin(), rx.end(), [](char c) { return c == ' '; })) return;
     const char lower = kind.start >= 'A' && kind.start <= 'Z' ? char(kind.start - 'A' + 'a') : kind.start;

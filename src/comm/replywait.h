@@ -24,12 +24,13 @@ bool ContainsText(const QByteArray& hay, const QByteArray& needle);
 // line cannot hold the program).
 void DrainOutput(Context& ctx);
 
-// Gathers the text reply into mstrRxMsg until it is complete or the time-out has passed.
-void WaitForTextReply(Context& ctx, const ReplyKind& kind, int16_t MinRxLen);
+// Gathers the text reply into mstrRxMsg (through TakeTextInput) until it is complete or the
+// time-out has passed; returns what it then holds.
+QByteArray WaitForTextReply(Context& ctx, const ReplyKind& kind, int16_t MinRxLen);
 
-// Puts the reply in mstrRxMsg back at its start character, or at the address pair of the sent
+// Puts the text reply `rx` back at its start character, or at the address pair of the sent
 // frame when the start character was lost; marks the reply garbled when neither is there.
-void ResynchroniseReply(MainState& st, const QByteArray& TxCodes, const ReplyKind& kind);
+void ResynchroniseReply(MainState& st, QByteArray& rx, const QByteArray& TxCodes, const ReplyKind& kind);
 
 // Lines for the traffic monitor.
 void Trace(Context& ctx, const QString& line);

@@ -82,6 +82,23 @@ bool PortNeedsReopen(Context& ctx) {
     return port.commPort() != st.mnCommPort || !port.isOpen() || Val(baud) != Val(st.mstrBaudRate);
 }
 
+const QByteArray& TakeTextInput(Context& ctx, TextTake how) {
+    QByteArray& rx = ctx.st->mstrRxMsg;
+    const QByteArray got = ctx.platform->serialPort().input();
+    switch (how) {
+    case TextTake::Append: rx += got; break;
+    case TextTake::AppendBounded:
+        if (rx.size() > kBufferRestart)
+            rx = got;
+        else
+            rx += got;
+        break;
+    case TextTake::Replace: rx = got; break;
+    case TextTake::Drop: rx.clear(); break;
+    }
+    return rx;
+}
+
 void MSComm1_OnComm(Context& ctx, CommEvent event) {
     MainState& st = *ctx.st;
     SerialPort& port = ctx.platform->serialPort();
@@ -89,10 +106,7 @@ void MSComm1_OnComm(Context& ctx, CommEvent event) {
     case CommEvent::Receive: {
         const bool binary = st.mstrDeviceProtocolType == QLatin1String("CKWF") && !st.mbSSPAProtocolMode;
         if (!binary) {
-            if (st.mstrRxMsg.size() > kBufferRestart)
-                st.mstrRxMsg = port.input();
-            else
-                st.mstrRxMsg += port.input();
+            TakeTextInput(ctx, TextTake::AppendBounded);
         } else {
             if (st.mabRxBytes.size() > kBufferRestart) st.mabRxBytes.clear();
             // What a text-mode read returns is no byte array: it is taken from the port and

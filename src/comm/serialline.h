@@ -17,6 +17,18 @@ struct Context;
 // after telling the operator, when the port is absent, refuses the settings or cannot open.
 bool OpenComPort(Context& ctx, int16_t L_intPortNum);
 
+// How what the port holds joins the text receive buffer mstrRxMsg, which TakeTextInput alone
+// writes: the receive event and the reply wait both read the port through it.
+enum class TextTake {
+    Append,         // the reply wait: everything received belongs to the reply
+    AppendBounded,  // the receive event: beyond 50 characters the buffer starts again
+    Replace,        // what came back while sending, in place of what was there
+    Drop,           // a new attempt or call: the buffer emptied, what is pending read and dropped
+};
+
+// Takes everything received from the port into mstrRxMsg as `how` says; returns the buffer.
+const QByteArray& TakeTextInput(Context& ctx, TextTake how);
+
 // The port's event handler: received data into the buffer of the current mode, the dial-up
 // lamps, and a vanished device closed so that the next exchange reopens the port.
 void MSComm1_OnComm(Context& ctx, CommEvent event);

@@ -10,6 +10,7 @@
 #include "core/MainState.h"
 #include "core/colors.h"
 #include "core/delay.h"
+#include "core/reply.h"
 #include "core/text.h"
 #include "core/widgets/Shape.h"
 #include "core/widgets/forecolor.h"
@@ -60,7 +61,7 @@ public:
             transmit();
             DrainOutput(ctx_);
             if (st_.F_blnKWF_UseRTS && st_.F_blnToggleRTSEnBetwnTxRx) {
-                st_.mstrRxMsg = port_.input();  // what came back while sending
+                TakeTextInput(ctx_, TextTake::Replace);  // what came back while sending
                 port_.setRTS(!rtsLevel_);
             }
             if (!needReply_) return succeed();
@@ -102,8 +103,8 @@ private:
         ++attempts_;
         port_.setInputMode(InputMode::Text);
         if (st_.F_blnKWF_UseRTS) port_.setRTS(rtsLevel_);
-        st_.mstrRxMsg.clear();
-        port_.input();
+        reply_.clear();
+        TakeTextInput(ctx_, TextTake::Drop);
         // No keystroke goes to the active window before a transmission: this platform has no such
         // facility, and nothing on the line depends on it.
     }
@@ -150,18 +151,18 @@ private:
         kind_ = ReplyKindFor(st_);
         st_.mvarTimerStart = p_.secondsSinceMidnight();
         if (kind_.binary) {
-            st_.mstrRxMsg = ReceiveBinaryReply(ctx_, static_cast<float>(kind_.timeout), minRxLen_,
-                                               QStringLiteral("S"), st_.Dest_Address_ID);
-            TraceReply(ctx_, "[RX(CKWF)=", st_.mstrRxMsg);
+            reply_ = ReceiveBinaryReply(ctx_, static_cast<float>(kind_.timeout), minRxLen_, QStringLiteral("S"),
+                                        st_.Dest_Address_ID);
+            TraceReply(ctx_, "[RX(CKWF)=", reply_);
             return;
         }
-        WaitForTextReply(ctx_, kind_, minRxLen_);
-        TraceReply(ctx_, "[RX=", st_.mstrRxMsg);
-        ResynchroniseReply(st_, tx_, kind_);
+        reply_ = WaitForTextReply(ctx_, kind_, minRxLen_);
+        TraceReply(ctx_, "[RX=", reply_);
+        ResynchroniseReply(st_, reply_, tx_, kind_);
     }
 
     Verdict judge() {
-        const QByteArray& rx = st_.mstrRxMsg;
+        const QByteArray& rx = reply_;
         const bool codeEchoed = type() == QLatin1String("RCU_Status") || type() == QLatin1String("CKWF") ||
                                 Mid(rx, 8, 2) == Mid(tx_, 8, 2);
         const bool accepted = ContainsText(rx, kind_.terminator) && rx.size() >= 5 && codeEchoed;
@@ -235,10 +236,8 @@ private:
         bool dispatched = true;
         if (needReply_) {
             const bool rcu = type() == QLatin1String("RCU_Status");
-            const bool complete = ContainsText(st_.mstrRxMsg, kind_.terminator) && st_.mstrRxMsg.size() >= minRxLen_;
-            st_.mbRxFrameRefused = false;
-            if (complete && ctx_.ProcessRecvMsg) ctx_.ProcessRecvMsg(tx_);
-            if (complete && !st_.mbRxFrameRefused) {
+            const ReplyVerdict verdict = dispatch();
+            if (verdict == ReplyVerdict::Accepted) {
                 if (type() == QLatin1String("BUC") || st_.mbDeviceUseRS485) delay(p_, 0.15);
                 if (c) {
                     Fill(c->shpDataSend, kWhite);
@@ -254,7 +253,7 @@ private:
                 showNoComm();
                 if (c && rcu && c->LinPC_Connection) c->LinPC_Connection->setBorderColor(kRed);
                 status(QStringLiteral("Establishing Remote M&C Link"), false);
-                if (!complete) RestartPollCycle(st_);
+                if (verdict == ReplyVerdict::TooShort) RestartPollCycle(st_);
                 dispatched = false;
             }
         } else if (c) {
@@ -267,6 +266,15 @@ private:
             ShowStatus(*c, false);
         }
         return dispatched;
+    }
+
+    // The accepted reply goes to the dispatcher once it holds the minimum length: the CKWF
+    // line's as the bytes read, any other as the text judged.
+    ReplyVerdict dispatch() {
+        if (!ContainsText(reply_, kind_.terminator) || reply_.size() < minRxLen_) return ReplyVerdict::TooShort;
+        if (!ctx_.ProcessRecvMsg) return ReplyVerdict::Accepted;
+        if (kind_.binary) return ctx_.ProcessRecvMsg(Reply{tx_, st_.mabRxBytes, ReplyForm::Bytes});
+        return ctx_.ProcessRecvMsg(Reply{tx_, reply_, ReplyForm::Text});
     }
 
     Context& ctx_;
@@ -283,6 +291,7 @@ private:
     int attempts_ = 0;
     double attemptStart_ = 0;
     ReplyKind kind_;
+    QByteArray reply_;  // this attempt's reply: as received, then resynchronised
 };
 
 }  // namespace

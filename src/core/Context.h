@@ -3,6 +3,7 @@
 // calls up into the windows, handed down by frmMain so that nothing includes the windows.
 
 #include "core/indicatorpicture.h"
+#include "core/reply.h"
 
 #include <QByteArray>
 #include <QString>
@@ -91,9 +92,9 @@ struct Context {
     std::function<void()> ShowTxInfo;
     std::function<void()> ShowRxInfo;
 
-    // The reply dispatcher (decode/dispatcher.h), given the text just sent; it reads the reply
-    // from the receive buffers.
-    std::function<void(const QByteArray& sent)> ProcessRecvMsg;
+    // The reply dispatcher (decode/dispatcher.h), given what was sent and what came back; its
+    // verdict says whether the exchange succeeded.
+    std::function<ReplyVerdict(const Reply& reply)> ProcessRecvMsg;
 
     // The traffic monitor's line sink, its "Hex Msg" switch and its hex dump of a reply, which
     // frmMain connects to frmDebug. Unset hooks drop the line, read as off and give empty text.

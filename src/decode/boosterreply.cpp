@@ -73,12 +73,16 @@ void OutdoorSSPA(Context& ctx, const BoosterRow& row, const QString& payload) {
 
 }  // namespace
 
-void BoosterReply(Context& ctx, const QByteArray& sent) {
+ReplyVerdict BoosterReply(Context& ctx, const Reply& reply) {
     MainState& st = *ctx.st;
+    QByteArray rx = reply.received;
     QByteArray code;
     bool ok = false;
-    Guarded([&] { ok = CheckTextReplyFrame(ctx, sent, code); });
-    const QByteArray& rx = st.mstrRxMsg;
+    bool refused = false;  // a check that fails part-way refuses nothing
+    Guarded([&] {
+        ok = CheckTextReplyFrame(ctx, reply.sent, rx, code);
+        refused = !ok;
+    });
     const qsizetype n = rx.size() >= 11 ? rx.size() - 12 : 0;
     if (ok && n > 0) {
         const QString payload = FromWire(Mid(rx, 11, n));
@@ -101,6 +105,7 @@ void BoosterReply(Context& ctx, const QByteArray& sent) {
     }
     // Also after an empty payload; a reply that failed its check is nobody's.
     st.F_strReply_Address_ID = ok ? FromWire(Mid(rx, 5, 3)) : QString();
+    return refused ? ReplyVerdict::Refused : ReplyVerdict::Accepted;
 }
 
 }  // namespace vmc

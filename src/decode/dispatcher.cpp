@@ -3,6 +3,7 @@
 #include "comm/frame.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "core/reply.h"
 #include "core/text.h"
 #include "decode/decoders.h"
 #include "decode/exchanges.h"
@@ -60,54 +61,59 @@ bool RunByCode(Context& ctx, const CodeRow (&rows)[N], const QByteArray& code, c
 
 // The unit families and "VEK1585": checked, the replying unit's address recorded, then
 // decoded only when the reply answers a poll.
-void UnitReply(Context& ctx, const QByteArray& sent, bool converter) {
+ReplyVerdict UnitReply(Context& ctx, const Reply& reply, bool converter) {
     MainState& st = *ctx.st;
+    QByteArray rx = reply.received;
     QByteArray code;
-    if (!CheckTextReplyFrame(ctx, sent, code)) {
+    if (!CheckTextReplyFrame(ctx, reply.sent, rx, code)) {
         // Unchecked bytes are nobody's address, and the last one is no longer the answer.
         st.F_strReply_Address_ID.clear();
-        return;
+        return ReplyVerdict::Refused;
     }
-    const QByteArray& rx = st.mstrRxMsg;
     st.F_strReply_Address_ID = FromWire(Mid(rx, 5, 3));
-    if (st.mbReplyAddressOnly) return;  // an operator command: its effect shows after the next poll
+    // An operator command: its effect shows after the next poll.
+    if (st.mbReplyAddressOnly) return ReplyVerdict::Accepted;
     const qsizetype n = rx.size() - 12;
-    if (n < 0) return;  // no room for a length character: nothing to decode
+    if (n < 0) return ReplyVerdict::Accepted;  // no room for a length character: nothing to decode
     const QString payload = FromWire(Mid(rx, 11, n));
     if (converter) {
         RunByCode(ctx, kConverterCodes, code, payload);
-        return;
+        return ReplyVerdict::Accepted;
     }
-    if (RunByCode(ctx, kUnitCodes, code, payload)) return;
+    if (RunByCode(ctx, kUnitCodes, code, payload)) return ReplyVerdict::Accepted;
     if (code == "EQ")
         Guarded([&] { PowerCalCoefficients(st, payload); });
     else
-        MemoryRead(ctx, sent, payload);
+        MemoryRead(ctx, reply.sent, payload);
+    return ReplyVerdict::Accepted;
 }
 
 }  // namespace
 
-void ProcessRecvMsg(Context& ctx, const QByteArray& sent) {
-    if (!ctx.st) return;
+ReplyVerdict ProcessRecvMsg(Context& ctx, const Reply& reply) {
+    if (!ctx.st) return ReplyVerdict::Accepted;
     MainState& st = *ctx.st;
     struct ClearAddressOnly {
         MainState& st;
         ~ClearAddressOnly() { st.mbReplyAddressOnly = false; }
     } clear{st};
+    // A reader that fails part-way has taken the reply: only the check's refusal fails it.
+    ReplyVerdict verdict = ReplyVerdict::Accepted;
     Guarded([&] {
         st.C_blnPresent_ProcName = QStringLiteral("ProcessRecvMsg");
         const QString& type = st.mstrDeviceProtocolType;
         if (st.mbSSPAProtocolMode)
-            BoosterReply(ctx, sent);
+            verdict = BoosterReply(ctx, reply);
         else if (Caps(type).reader == ReplyReader::CkwfStatus)
-            CkwfStatusReply(ctx);
+            CkwfStatusReply(ctx, reply.received);
         else if (type == DeviceType::RCU_Status)
-            RcuStatusReply(ctx);
+            RcuStatusReply(ctx, reply.received);
         else if (Caps(type).reader == ReplyReader::Converter)
-            UnitReply(ctx, sent, true);
+            verdict = UnitReply(ctx, reply, true);
         else if (Caps(type).reader == ReplyReader::Unit)
-            UnitReply(ctx, sent, false);
+            verdict = UnitReply(ctx, reply, false);
     });
+    return verdict;
 }
 
 }  // namespace vmc

@@ -12,10 +12,9 @@
 
 namespace vmc {
 
-void RcuStatusReply(Context& ctx) {
+void RcuStatusReply(Context& ctx, QByteArray rx) {
     MainState& st = *ctx.st;
     st.F_strReply_Address_ID = QStringLiteral("R");
-    QByteArray& rx = st.mstrRxMsg;
     // The cuts find the marks in either case; only the final test insists on upper case.
     const qsizetype h = InStrText(1, FromWire(rx), QStringLiteral("H"));
     if (h != 0 && Left(rx, 1) != "H") rx = Mid(rx, h);
@@ -26,10 +25,9 @@ void RcuStatusReply(Context& ctx) {
     if (ctx.comm && ctx.comm->LinPC_Connection) ctx.comm->LinPC_Connection->setBorderColor(framed ? kGreen : kRed);
 }
 
-void CkwfStatusReply(Context& ctx) {
+void CkwfStatusReply(Context& ctx, const QByteArray& bytes) {
     MainState& st = *ctx.st;
     st.F_strReply_Address_ID = VarText(st.Dest_Address_ID);
-    const QByteArray& bytes = st.mabRxBytes;
     const qsizetype u = bytes.size() - 1;  // the upper bound
     const qsizetype p = InBytesArray(bytes, QStringLiteral("S"));
     qsizetype e = 0;

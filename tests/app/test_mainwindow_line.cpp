@@ -28,8 +28,8 @@ TEST(MainWindowLine, AnExchangeGoesOutPacedAndItsReplyComesBack) {
 
     EXPECT_TRUE(CmdTransceiver(w.ctx(), query, 12, 3, true));
     EXPECT_EQ(p.port().written().size(), static_cast<size_t>(query.size() + 1));  // one a tick
-    // Checked and in its stored form, the addresses turned round; the status decoder has it.
-    EXPECT_EQ(w.st().mstrRxMsg, "G999001AS4ABCD0E");
+    // The receive buffer holds the reply as it came; checked, its data reached the status decoder.
+    EXPECT_EQ(w.st().mstrRxMsg, reply);
     EXPECT_EQ(decoders.calls, (std::vector<DecoderCall>{{QStringLiteral("Decode_StatBytes"), QStringLiteral("ABCD")}}));
     EXPECT_EQ(w.st().F_strReply_Address_ID, QStringLiteral("001"));
 

@@ -38,7 +38,11 @@ protected:
         BuildCommPanel(panel, &host, p);
         ctx.comm = &panel;
         AttachSerialLine(ctx);
-        ctx.ProcessRecvMsg = [this](const QByteArray& sent) { dispatched.push_back(sent); };
+        ctx.ProcessRecvMsg = [this](const Reply& reply) {
+            dispatched.push_back(reply.sent);
+            handed.push_back(reply);
+            return ReplyVerdict::Accepted;
+        };
         ctx.TraceToDebugScreen = [this](const QString& line) { traces.push_back({p.nowUs(), line}); };
         QObject::connect(panel.txtStatus, &QPlainTextEdit::textChanged,
                          [this] { statusTexts.push_back({p.nowUs(), StatusText(panel)}); });
@@ -81,7 +85,8 @@ protected:
     QWidget host;
     CommPanel panel;
     ScriptedPeer peer{p.port()};
-    std::vector<QByteArray> dispatched;
+    std::vector<QByteArray> dispatched;  // what each reply handed to the dispatcher answered
+    std::vector<Reply> handed;           // the replies themselves
     std::vector<std::pair<int64_t, QString>> traces;
     std::vector<std::pair<int64_t, QString>> statusTexts;
 };

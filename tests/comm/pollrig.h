@@ -40,7 +40,10 @@ protected:
         AttachSerialLine(ctx);
         WireSubsystemHandlers(ctx);  // as frmMain does
         panels.poll.tmrStatusPollTimer->setHandler([this] { tmrStatusPollTimer_Timer(ctx); });
-        ctx.ProcessRecvMsg = [this](const QByteArray& sent) { dispatched.push_back(sent); };
+        ctx.ProcessRecvMsg = [this](const Reply& reply) {
+            dispatched.push_back(reply.sent);
+            return ReplyVerdict::Accepted;
+        };
         QObject::connect(panels.comm.txtStatus, &QPlainTextEdit::textChanged,
                          [this] { statusTexts << panels.comm.txtStatus->toPlainText(); });
         peer.responder = [this](const QByteArray& frame) {

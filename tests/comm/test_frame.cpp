@@ -74,14 +74,15 @@ protected:
         st.mbNODFrameSent = true;
     }
     bool check(const QByteArray& sent, const QByteArray& received) {
-        st.mstrRxMsg = received;
+        rx = received;
         code = "??";
-        return CheckTextReplyFrame(ctx, sent, code);
+        return CheckTextReplyFrame(ctx, sent, rx, code);
     }
     SimPlatform p;
     MainState st;
     Context ctx;
     QStringList deviceIds, status;
+    QByteArray rx;  // the reply checked, as the check leaves it
     QByteArray code;
     int64_t hiddenAtUs = -1;
 };
@@ -93,7 +94,7 @@ TEST_F(ReplyCheck, Table) {
         const char* name;
         QByteArray sent, received;
         bool ok;
-        QByteArray stored;      // mstrRxMsg afterwards
+        QByteArray stored;      // the reply afterwards
         QByteArray replyCode;   // "??" when none was handed back
         bool nodCleared;        // mbNODFrameSent cleared
         bool pollRestarted;     // mnPollIndex back at the first step
@@ -136,7 +137,7 @@ TEST_F(ReplyCheck, Table) {
         st.mbNODFrameSent = true;
         deviceIds.clear();
         EXPECT_EQ(check(c.sent, c.received), c.ok);
-        EXPECT_EQ(st.mstrRxMsg, c.stored);
+        EXPECT_EQ(rx, c.stored);
         EXPECT_EQ(code, c.replyCode);
         EXPECT_EQ(st.mbNODFrameSent, !c.nodCleared);
         EXPECT_EQ(st.mnPollIndex, c.pollRestarted ? 1 : 5);
@@ -153,11 +154,12 @@ TEST_F(ReplyCheck, OperatorCommandShowsConfirmationForHalfASecond) {
     EXPECT_GE(hiddenAtUs - start, 500000);
     EXPECT_LT(hiddenAtUs - start, 600000);
 
-    // What arrives during the pause (the receive handler appends it) stays out of the reply.
+    // What arrives during the pause (the receive handler appends it to the receive buffer)
+    // stays out of the reply.
     status.clear();
     p.schedule(p.nowUs() + 200000, [this] { st.mstrRxMsg += "G001999ASD0\r\x02\x03"; });
     EXPECT_TRUE(check("G999001SODE\r", "G001999SODE\r"));
-    EXPECT_EQ(st.mstrRxMsg, QByteArray("G999001SODE"));
+    EXPECT_EQ(rx, QByteArray("G999001SODE"));
 
     // A refused reply to an operator command confirms nothing.
     status.clear();
@@ -194,7 +196,7 @@ TEST_F(ReplyCheck, NoiseIsRefusedWithoutReadingPastTheBuffer) {
     for (int i = 50; i < 3000; i += 211) noise[i] = '\r';
     EXPECT_FALSE(check("G999001SODE\r", noise));
     EXPECT_EQ(st.mnPollIndex, 1);
-    EXPECT_LE(st.mstrRxMsg.size(), 3000);
+    EXPECT_LE(rx.size(), 3000);
 
     // Noise in front of a reply without any start character in it: dropped, reply accepted.
     QByteArray clean(3000, 'x');

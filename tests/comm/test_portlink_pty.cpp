@@ -48,7 +48,10 @@ protected:
         comm.chkAutoPollingEnable->setChecked(true);
         ctx.comm = &comm;
         AttachSerialLine(ctx);
-        ctx.ProcessRecvMsg = [this](const QByteArray&) { ++dispatched; };
+        ctx.ProcessRecvMsg = [this](const Reply&) {
+            ++dispatched;
+            return ReplyVerdict::Accepted;
+        };
         st.mnCommPort = kPort;
         st.mstrDeviceProtocolType = QStringLiteral("KUKWF");
         st.Dest_Address_ID = QStringLiteral("001");

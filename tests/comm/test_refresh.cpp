@@ -51,9 +51,10 @@ TEST_F(RefreshTest, RefreshReadsEveryGroupInTheFamilysOrder) {
 
 TEST_F(RefreshTest, DuringRefreshTheUnitScreensCommandsAreDisabled) {
     std::vector<bool> enabledDuring;
-    ctx.ProcessRecvMsg = [&](const QByteArray&) {
+    ctx.ProcessRecvMsg = [&](const Reply&) {
         enabledDuring.push_back(panels.poll.cmdRefreshAll->isEnabled() || panels.unit.cmdTxFreq->isEnabled() ||
                                 panels.unit.cmdCloseODUScreen->isEnabled() || panels.poll.cmdEstablishLink->isEnabled());
+        return ReplyVerdict::Accepted;
     };
     cmdRefreshAll_Click(ctx);
     EXPECT_EQ(enabledDuring, std::vector<bool>(5, false));

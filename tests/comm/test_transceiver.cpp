@@ -71,7 +71,9 @@ TEST_F(LineTest, SuccessDispatchesOnceAfterTheMinimumTime) {
     const auto start = p.nowUs();
     EXPECT_TRUE(exchange(kQuery));
     EXPECT_EQ(dispatched, std::vector<QByteArray>{kQuery});
-    EXPECT_EQ(st.mstrRxMsg, kReply);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].received, kReply);
+    EXPECT_EQ(handed[0].form, ReplyForm::Text);
     EXPECT_EQ(transmissionsOf(kQuery), 1);
     EXPECT_GE(p.nowUs() - start, 300'000);
     EXPECT_LT(p.nowUs() - start, 310'000);
@@ -85,7 +87,7 @@ struct ResyncCase {
     const char* name;
     QByteArray reply;
     bool ok;
-    QByteArray stored;  // the buffer after the exchange
+    QByteArray stored;  // the reply handed to the dispatcher
     bool garbled;
 };
 
@@ -95,9 +97,13 @@ TEST_P(Resync, CutAtTheStartOrTheAddressPair) {
     const ResyncCase& c = GetParam();
     peer.add({kQuery, c.reply, 0.02});
     EXPECT_EQ(exchange(kQuery, 12, 1), c.ok);
-    EXPECT_EQ(st.mstrRxMsg, c.stored);
     EXPECT_EQ(st.mbRxFrameGarbled, c.garbled);
-    EXPECT_EQ(dispatched.size(), c.ok ? 1u : 0u);
+    ASSERT_EQ(handed.size(), c.ok ? 1u : 0u);
+    if (c.ok) {
+        EXPECT_EQ(handed[0].received, c.stored);
+    }
+    // The receive buffer keeps the reply as it came.
+    EXPECT_EQ(st.mstrRxMsg, c.reply);
     // The traffic line shows the reply as it came, before the cut.
     EXPECT_TRUE(traceLines().contains(QStringLiteral("[RX=") + QString::fromLatin1(c.reply) + "]"));
 }
@@ -106,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Resync,
     ::testing::Values(ResyncCase{"Noise", "xx" + kReply, true, kReply, false},
                       ResyncCase{"LostG", "\x7f" + kReply.mid(1), true, kReply, false},
-                      ResyncCase{"NeitherStartNorPair", "001998AS4ABCD00\r", false, "001998AS4ABCD00\r", true}),
+                      ResyncCase{"NeitherStartNorPair", "001998AS4ABCD00\r", false, "", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LineTest, WrongCodeIsRetriedLikeAMissingReply) {
@@ -216,8 +222,11 @@ TEST_F(BinaryWait, StatusAndTheUnitsLetterEndTheWaitAtOnce) {
     const double waited = run(kStatus + "A", true);
     EXPECT_NEAR(waited, 0.05, 0.01);
     EXPECT_EQ(st.mabRxBytes, kStatus + "A");
-    EXPECT_EQ(st.mstrRxMsg, QByteArray("S\x01\x02&\x04\x05\x06\x07" "A", 9));
-    EXPECT_EQ(dispatched.size(), 1u);
+    // Judged as text, handed on as the bytes read.
+    EXPECT_TRUE(traceLines().contains(QStringLiteral("[RX(CKWF)=") + QString::fromLatin1("S\x01\x02&\x04\x05\x06\x07" "A") + "]"));
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].received, kStatus + "A");
+    EXPECT_EQ(handed[0].form, ReplyForm::Bytes);
 }
 
 TEST_F(BinaryWait, StatusAloneEndsTheWaitButNeedsTheLetterSomewhere) {
@@ -262,7 +271,7 @@ TEST_F(LineTest, AnExchangeStartedInsideAnotherSendsNothingAndWaitsForNothing) {
 
 TEST_F(LineTest, AReplyTheCheckRefusesFailsTheExchange) {
     peer.add({kQuery, kReply, 0.02});
-    ctx.ProcessRecvMsg = [this](const QByteArray&) { st.mbRxFrameRefused = true; };
+    ctx.ProcessRecvMsg = [](const Reply&) { return ReplyVerdict::Refused; };
     st.mnPollIndex = 5;
     EXPECT_FALSE(exchange(kQuery));
     EXPECT_EQ(transmissionsOf(kQuery), 1);  // no retry: the reply came, the check refused it

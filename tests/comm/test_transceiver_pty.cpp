@@ -87,8 +87,11 @@ TEST(TransceiverOverPty, AWholeExchangeWithRealPacing) {
     BuildCommPanel(panel, &host, p);
     ctx.comm = &panel;
     AttachSerialLine(ctx);
-    std::vector<QByteArray> dispatched;
-    ctx.ProcessRecvMsg = [&](const QByteArray& sent) { dispatched.push_back(sent); };
+    std::vector<Reply> dispatched;
+    ctx.ProcessRecvMsg = [&](const Reply& r) {
+        dispatched.push_back(r);
+        return ReplyVerdict::Accepted;
+    };
     st.mnCommPort = 3;
     st.mstrDeviceProtocolType = QStringLiteral("KUKWF");
     st.Dest_Address_ID = QStringLiteral("001");
@@ -101,7 +104,9 @@ TEST(TransceiverOverPty, AWholeExchangeWithRealPacing) {
     ASSERT_TRUE(CmdTransceiver(ctx, query, 12, 3, true)) << p.serialPort().lastError().toStdString();
     const double took = std::chrono::duration<double>(Clock::now() - t0).count();
 
-    EXPECT_EQ(dispatched, std::vector<QByteArray>{query});
+    ASSERT_EQ(dispatched.size(), 1u);
+    EXPECT_EQ(dispatched[0].sent, query);
+    EXPECT_EQ(dispatched[0].received, reply);
     EXPECT_EQ(st.mstrRxMsg, reply);
     EXPECT_GE(took, 0.3);  // the minimum exchange time
     EXPECT_FALSE(st.mbTransmitInProgress);

@@ -41,12 +41,14 @@ protected:
         BuildCommPanel(panel, &host, p);
         ctx.comm = &panel;
         AttachSerialLine(ctx);
-        ctx.ProcessRecvMsg = [this](const QByteArray& sent) {
+        ctx.ProcessRecvMsg = [this](const Reply& reply) {
             QByteArray code;
+            checked = reply.received;
             const QString& type = st.mstrDeviceProtocolType;
             usable = type == QLatin1String("RCU_Status") || (type == QLatin1String("CKWF") && !st.mbSSPAProtocolMode)
                          ? true
-                         : CheckTextReplyFrame(ctx, sent, code);
+                         : CheckTextReplyFrame(ctx, reply.sent, checked, code);
+            return usable ? ReplyVerdict::Accepted : ReplyVerdict::Refused;
         };
         st.Source_Address_ID = QStringLiteral("999");
         st.mnCommPort = 1;
@@ -78,6 +80,7 @@ protected:
     std::unique_ptr<UnitSimulator> sim;
     std::unique_ptr<SimUnitLine> line;
     bool usable = false;
+    QByteArray checked;  // the last reply handed on, in its stored form when it was checked
 };
 
 struct QueryCase {
@@ -94,9 +97,9 @@ TEST_P(EveryPollQuery, GetsAnAnswerTheProgramTakes) {
     const QByteArray sent = frame("007", c.request);
     ASSERT_TRUE(exchange(sent, c.minLength)) << st.mstrRxMsg.toStdString();
     // Stored form: host, unit, the code echoed, at least the length asked for less the CR.
-    EXPECT_EQ(st.mstrRxMsg.mid(1, 6), "999007");
-    EXPECT_EQ(st.mstrRxMsg.mid(7, 2), QByteArray(c.request).left(2));
-    EXPECT_GE(st.mstrRxMsg.size(), c.minLength - 1);
+    EXPECT_EQ(checked.mid(1, 6), "999007");
+    EXPECT_EQ(checked.mid(7, 2), QByteArray(c.request).left(2));
+    EXPECT_GE(checked.size(), c.minLength - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,8 +148,8 @@ TEST_F(SimulatedLine, ACkwfUnitAndItsBoosterAndTheRcu) {
 
     setUnit(QStringLiteral("RCU_Status"), QStringLiteral("B"));
     ASSERT_TRUE(exchange("VVVVV", 8));
-    EXPECT_TRUE(st.mstrRxMsg.startsWith('H'));
-    EXPECT_TRUE(st.mstrRxMsg.endsWith("HHHH"));
+    EXPECT_TRUE(checked.startsWith('H'));
+    EXPECT_TRUE(checked.endsWith("HHHH"));
 }
 
 TEST(UnitSimulatorData, HealthyDefaultsAndDataSetPerDeviceAndCode) {
@@ -327,7 +330,10 @@ TEST(UnitSimulatorOverPty, TheDeviceVanishesAndComesBackBehindItsLink) {
     ctx.st = &st;
     AttachSerialLine(ctx);
     int dispatched = 0;
-    ctx.ProcessRecvMsg = [&](const QByteArray&) { ++dispatched; };
+    ctx.ProcessRecvMsg = [&](const Reply&) {
+        ++dispatched;
+        return ReplyVerdict::Accepted;
+    };
     st.mnCommPort = 2;
     st.mstrDeviceProtocolType = QStringLiteral("KUKWF");
     st.Dest_Address_ID = QStringLiteral("001");

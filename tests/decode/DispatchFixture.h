@@ -68,7 +68,9 @@ protected:
         if (data) body += char('0' + qstrlen(data)) + QByteArray(data);
         return Checked(body);
     }
-    void dispatch(const QByteArray& sent) { ProcessRecvMsg(ctx, sent); }
+    ReplyVerdict dispatch(const QByteArray& sent, const QByteArray& received, ReplyForm form = ReplyForm::Text) {
+        return ProcessRecvMsg(ctx, Reply{sent, received, form});
+    }
 
     // A model's description: the bytes each command last received, as hex pairs.
     static std::map<QString, QString> received(const clsAuxDevice& dev) {

@@ -156,12 +156,13 @@ TEST_P(Routing, EachReplyReachesItsDecoderWithItsPayload) {
     const QByteArray from = dest == "000" ? "007" : dest;
     QByteArray code = QByteArray(r.command).left(2);
     if (r.check == Check::OtherCode) code = code == "AF" ? "AS" : "AF";
-    st.mstrRxMsg = replyFrom(from, code, r.data);
-    if (r.check == Check::BadSum) st.mstrRxMsg[st.mstrRxMsg.size() - 2] = st.mstrRxMsg.endsWith("0\r") ? '1' : '0';
+    QByteArray rx = replyFrom(from, code, r.data);
+    if (r.check == Check::BadSum) rx[rx.size() - 2] = rx.endsWith("0\r") ? '1' : '0';
     const std::array<std::map<QString, QString>, 4> before{received(indoor[0]->dev), received(indoor[1]->dev),
                                                            received(outdoor[0]->dev), received(outdoor[1]->dev)};
 
-    dispatch(sent);
+    // Only the reply check refuses: a reply it passes counts, decoded or not.
+    EXPECT_EQ(dispatch(sent, rx), r.check == Check::Good ? ReplyVerdict::Accepted : ReplyVerdict::Refused);
 
     std::vector<DecoderCall> want;
     if (r.decoder) want.push_back({QLatin1String(r.decoder), QLatin1String(r.data)});
@@ -221,8 +222,7 @@ TEST_F(DispatchFixture, TheSspaModelReadsTheStatusBeforeTheStatusDecoder) {
         updatedBefore = updates[0];
         rcfBefore = c.mobjCurSSPA && c.mobjCurSSPA->RdEnabled && c.mobjCurSSPA->RdSwitchMode == 1;
     };
-    st.mstrRxMsg = replyFrom("801", "BS", "7CC4C0C78003");
-    dispatch(frameTo("801", "BS"));
+    dispatch(frameTo("801", "BS"), replyFrom("801", "BS", "7CC4C0C78003"));
     ASSERT_EQ(decoders.calls.size(), 1u);
     EXPECT_EQ(updatedBefore, QStringList{QStringLiteral("GETSTATUS")});
     EXPECT_TRUE(rcfBefore);
@@ -235,8 +235,7 @@ TEST_F(DispatchFixture, TheOutdoorSspaShowsThePowerAndTemperatureItsModelDecoded
     st.menBoosterModel = 3;
     st.Dest_Address_ID = QStringLiteral("801");
     auto reply = [&](const QByteArray& code, const char* data) {
-        st.mstrRxMsg = replyFrom("801", code, data);
-        dispatch(frameTo("801", code));
+        dispatch(frameTo("801", code), replyFrom("801", code, data));
     };
     // First generation: "BD" carries the temperature (ADC count 100 is 26.03 degrees), and
     // writes the temperature only.
@@ -270,7 +269,7 @@ TEST_F(DispatchFixture, AThrowingDecoderStopsNeitherTheDispatchNorTheNextReply) 
     st.Dest_Address_ID = QStringLiteral("A");
     st.mbReplyAddressOnly = true;
     st.mabRxBytes = QByteArray("S1234567A");
-    dispatch("QQQQA");
+    dispatch("QQQQA", st.mabRxBytes, ReplyForm::Bytes);
     // The decoder ran and threw; the dispatch still ended as it always does.
     EXPECT_EQ(thrownWith, QStringList{QStringLiteral("1-8")});
     EXPECT_EQ(st.C_blnPresent_ProcName.toString(), QStringLiteral("ProcessRecvMsg"));
@@ -280,8 +279,7 @@ TEST_F(DispatchFixture, AThrowingDecoderStopsNeitherTheDispatchNorTheNextReply) 
     st.mstrDeviceProtocolType = QStringLiteral("KUKWF");
     st.Dest_Address_ID = QStringLiteral("001");
     st.mbReplyAddressOnly = false;
-    st.mstrRxMsg = replyFrom("001", "AF", kData);
-    dispatch(frameTo("001", "AF"));
+    EXPECT_EQ(dispatch(frameTo("001", "AF"), replyFrom("001", "AF", kData)), ReplyVerdict::Accepted);
     EXPECT_EQ(decoders.calls, (std::vector<DecoderCall>{{QStringLiteral("Decode_FreqBytes"), QLatin1String(kData)}}));
 }
 

@@ -23,17 +23,16 @@ protected:
     }
     void rcu(const QByteArray& text) {
         st.mstrDeviceProtocolType = QStringLiteral("RCU_Status");
-        st.mstrRxMsg = text;
         comm.LinPC_Connection->setBorderColor(kGrey);
         rcuShown.clear();
-        dispatch("VVVVV");
+        dispatch("VVVVV", text);
     }
     void ckwf(const QByteArray& bytes, const char* dest = "A") {
         st.mstrDeviceProtocolType = QStringLiteral("CKWF");
         st.Dest_Address_ID = QLatin1String(dest);
-        st.mabRxBytes = bytes;
+        st.mabRxBytes = bytes;  // the status decoder reads the bytes at the places it is given
         decoders.calls.clear();
-        dispatch("QQQQA");
+        dispatch("QQQQA", bytes, ReplyForm::Bytes);
     }
 };
 
@@ -64,15 +63,13 @@ TEST_F(OwnReplies, PowerCalibrationCoefficients) {
         st.F_intJUV_PwrCal_Coeff_B = 2;
         st.F_intJUV_PwrCal_Coeff_C = 3;
         st.F_intJUV_PwrCal_Coeff_D = 4;
-        st.mstrRxMsg = replyFrom("001", "EQ", c.data);
-        dispatch(frameTo("001", "EQ"));
+        dispatch(frameTo("001", "EQ"), replyFrom("001", "EQ", c.data));
         EXPECT_EQ(coefficients(), c.want);
     }
     // After an operator command they stay.
     st.mbReplyAddressOnly = true;
     st.F_varFirmVer = QStringLiteral("00.2");
-    st.mstrRxMsg = replyFrom("001", "EQ", "0A141E28");
-    dispatch(frameTo("001", "EQ"));
+    dispatch(frameTo("001", "EQ"), replyFrom("001", "EQ", "0A141E28"));
     EXPECT_EQ(coefficients(), (std::vector<int>{1, 2, 3, 4}));
 }
 
@@ -116,7 +113,7 @@ TEST_F(OwnReplies, TheRcuLineStaysRedAfterTheExchangeOfABadlyFramedReply) {
     BuildCommPanel(comm, &host, p);  // the real panel, with the pacing timer
     ctx.comm = &comm;
     AttachSerialLine(ctx);
-    ctx.ProcessRecvMsg = [this](const QByteArray& sent) { ProcessRecvMsg(ctx, sent); };
+    ctx.ProcessRecvMsg = [this](const Reply& reply) { return ProcessRecvMsg(ctx, reply); };
     ScriptedPeer peer(p.port());
     st.mstrDeviceProtocolType = QStringLiteral("RCU_Status");
     st.Source_Address_ID = QStringLiteral("999");
@@ -217,8 +214,7 @@ TEST_F(OwnReplies, TextRepliesOfEveryShapeTakeTheFailurePath) {
             SCOPED_TRACE(testing::Message() << type << " " << text.left(16).toHex().toStdString());
             decoders.calls.clear();
             st.F_strReply_Address_ID = QStringLiteral("old");
-            st.mstrRxMsg = text;
-            dispatch(frameTo("001", code));
+            dispatch(frameTo("001", code), text);
             const char* payload = booster ? c.boosterPayload : c.unitPayload;
             std::vector<DecoderCall> want;
             if (payload)

@@ -41,10 +41,10 @@ protected:
     }
     // The program's reply check of `answer` to `sent`.
     bool checked(const QByteArray& sent, const QByteArray& answer) {
-        st.mstrRxMsg = answer;
+        QByteArray rx = answer;
         st.mbReplyAddressOnly = false;
         QByteArray code;
-        return CheckTextReplyFrame(ctx, sent, code);
+        return CheckTextReplyFrame(ctx, sent, rx, code);
     }
     QString setData = QStringLiteral("6030BB8");
     frmSSPASimulator indoor{ctx};

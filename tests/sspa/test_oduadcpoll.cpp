@@ -33,9 +33,12 @@ TEST(OutdoorAdcPoll, TheOneByteReplyIsTakenAtTheFirstTry) {
     ctx.comm = &panel;
     AttachSerialLine(ctx);
     bool usable = false;
-    ctx.ProcessRecvMsg = [&](const QByteArray& sent) {
+    QByteArray checked;
+    ctx.ProcessRecvMsg = [&](const Reply& reply) {
         QByteArray code;
-        usable = CheckTextReplyFrame(ctx, sent, code);
+        checked = reply.received;
+        usable = CheckTextReplyFrame(ctx, reply.sent, checked, code);
+        return usable ? ReplyVerdict::Accepted : ReplyVerdict::Refused;
     };
     st.Source_Address_ID = QStringLiteral("999");
     st.mnCommPort = 1;
@@ -52,5 +55,5 @@ TEST(OutdoorAdcPoll, TheOneByteReplyIsTakenAtTheFirstTry) {
     EXPECT_TRUE(usable);
     EXPECT_EQ(sim.stats().requests, 1);  // no retry
     EXPECT_EQ(p.beeps, 0);
-    EXPECT_TRUE(st.mstrRxMsg.contains("BD2"));  // the length character: two data characters
+    EXPECT_TRUE(checked.contains("BD2"));  // the length character: two data characters
 }

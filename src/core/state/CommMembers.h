@@ -16,15 +16,12 @@ struct CommMembers {
     bool mbRCUReplySeen = false;  // an RCU-screen exchange succeeded since link establishment began
 
     // Frames and the text receive buffer (wire bytes, one byte a character).
-    QByteArray mstrRxMsg;           // received reply; its stored form after the reply check
+    QByteArray mstrRxMsg;           // text receive buffer, written by TakeTextInput alone
     QByteArray mstrLastTxChecksum;  // checksum of the frame being built, read by Txcoder
     QString F_strReply_Address_ID;  // address of the unit that sent the last reply
     bool mbReplyAddressOnly = false;  // the exchange in progress is an operator command
     bool mbSSPAProtocolMode = false;  // the exchange goes to the unit's booster or SSPA
     bool mbNODFrameSent = false;      // the poll cycle's opening request has been sent
-    // The reply check refused the reply the dispatcher was just handed: the transceiver then
-    // counts the exchange as failed.
-    bool mbRxFrameRefused = false;
 
     // Poll cycle: the step due next, and each family's first step by device index (0 to 10).
     int16_t mnPollIndex = 1;
