@@ -7,6 +7,7 @@
 #include "comm/scheduler.h"
 #include "core/MainState.h"
 #include "platform/Platform.h"
+#include "support/FileBytes.h"
 #include "support/ShippedTables.h"
 #include "support/SimPlatform.h"
 #include "support/SimUnitLine.h"
@@ -92,11 +93,7 @@ TEST_P(PollingNeverStops, TheLinkEndsAndTheCycleGoesOnWhileAutoPollingIsOn) {
     SimPlatform p;
     ShipDataFiles(p);
     ShipLookupTables(p);
-    auto put = [&p](const char* name, const QByteArray& content) {
-        QFile f(p.programFile(QLatin1String(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    };
+    auto put = [&p](const char* name, const QByteArray& content) { write(p.programFile(QLatin1String(name)), content); };
     put("config.txt", Settings(c));
     // The one driver file without a default content, as its maker ships it.
     put("VEK1585.txt", "\"VEK154xxxxx\",0,20,1,0,30,0.5,\"950~1450MHz\",\"5850~6425MHz\",\"3625~4200MHz\","

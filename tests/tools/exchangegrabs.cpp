@@ -11,6 +11,7 @@
 #include "app/modStart.h"
 #include "core/Context.h"
 #include "core/MainState.h"
+#include "support/FileBytes.h"
 #include "support/SettingsRecord.h"
 #include "support/ShippedTables.h"
 #include "support/SimPlatform.h"
@@ -48,11 +49,7 @@ void GrabThrough(const LineCase& c) {
     SimPlatform p;
     ShipDataFiles(p);
     ShipLookupTables(p);
-    auto put = [&p](const char* name, const QByteArray& content) {
-        QFile f(p.programFile(QLatin1String(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    };
+    auto put = [&p](const char* name, const QByteArray& content) { write(p.programFile(QLatin1String(name)), content); };
     put("config.txt", SettingsRecord({{12, "\"1\""}}, c.settings));
     put("VEK1585.txt", "\"VEK154xxxxx\",0,20,1,0,30,0.5,\"950~1450MHz\",\"5850~6425MHz\",\"3625~4200MHz\","
                        "\"950~1525MHz\",\"Up\"\r\n");
