@@ -269,6 +269,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (st.mnSwOvrPendingUnit != -1) std::abort();
     const int sspa = st.F_varSSPA_Status.toInt();
     if (sspa != 65280 && sspa != 255 && sspa != 33023) std::abort();
+    if (first) return 0;  // refused whole: none of what follows was painted by this reply
     const QString fan = screen.unit.lblFanStatusLabel->text(), control = screen.unit.lblODU_LocalRemoteLabel->text();
     if (!booster)
         for (const QVariant* v : {&st.F_varUCSyn_Status, &st.F_varDCSyn_Status})
