@@ -68,14 +68,16 @@ void Exchange(int fd, const Frame& f) {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         if (now.tv_sec > giveUp.tv_sec || (now.tv_sec == giveUp.tv_sec && now.tv_nsec >= giveUp.tv_nsec)) break;
-        if (got > 0 && got < f.replyLength) {
+        const bool polled = !(got > 0 && got < f.replyLength);
+        if (!polled) {
             SleepUntil(Plus(now, (f.replyLength - got) * kCharNs));
         } else {
             pollfd p{fd, POLLIN, 0};
             if (::poll(&p, 1, kTimeoutMs) <= 0) break;
         }
         const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) break;
+        // Readable with nothing to read is the far end gone: no reply is coming.
+        if (n < 0 || (n == 0 && polled)) break;
         got += n;
         ended = n > 0 && std::memchr(buf, '\r', size_t(n)) != nullptr;
     }

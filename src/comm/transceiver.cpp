@@ -222,7 +222,6 @@ private:
         Fill(c->shpDataSend, kWhite);
         Fill(c->shpDataReceive, kRed);
         if (c->lblODUCommSts) c->lblODUCommSts->show();
-
     }
 
     bool succeed() {

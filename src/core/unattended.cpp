@@ -19,9 +19,11 @@ void TellOperator(Context& ctx, const QString& text, MsgIcon icon, const QString
         return;
     }
     if (!ctx.platform->notice(text, icon, title)) return;  // still on screen: logged already
+    // A notice's lines make one log line.
+    static const QRegularExpression kLineBreaks(QStringLiteral("[\r\n]+"));
     if (ctx.st)
         Log1(ctx, LogStamp(*ctx.platform) + QLatin1Char(' ') + title + QStringLiteral(": ") +
-                      QString(text).replace(QRegularExpression(QStringLiteral("[\r\n]+")), QStringLiteral(" ")));
+                      QString(text).replace(kLineBreaks, QStringLiteral(" ")));
 }
 
 }  // namespace vmc

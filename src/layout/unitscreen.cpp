@@ -156,7 +156,7 @@ void visibilityByFamily(Build& b) {
                 u.imgSSPA, u.labUC, u.lblUpConvLabeL},
                !gof);
     SetVisible({u.lblSSPATempLabel, u.lblSSPATemp},
-               !kind2 && (st.F_blnBoosterWithMC || !(f.vek95 || !caps.showsSspaTemp)));
+               !kind2 && (st.F_blnBoosterWithMC || (!f.vek95 && caps.showsSspaTemp)));
     SetVisible({u.lblUCDCTempLabel, u.lblUCDCTemp}, caps.showsConverterTemp && !f.ecjuv);
     u.frmFreqStepSelect->setVisible(f.step && U);
     u.cmdRxFqBd->setVisible(f.band && U);

@@ -11,8 +11,8 @@
 
 namespace vmc {
 
-// A periodic timer: it ticks every interval while enabled; an
-// interval of 0 never ticks. A tick never re-enters its own handler.
+// A periodic timer: it ticks every interval while enabled; an interval of 0 never ticks. A tick
+// never re-enters its own handler.
 class Timer {
 public:
     virtual ~Timer() = default;

@@ -61,8 +61,8 @@ private:
     int sThreshold_ = 0;
     bool dtr_ = false;
     bool rts_ = false;
-    bool modemLines_ = false;
-    int inputWake_ = 1;  // the open device has them (a pty or a three-wire adapter has not)
+    bool modemLines_ = false;  // the open device has them (a pty or a three-wire adapter has not)
+    int inputWake_ = 1;        // the terminal's VMIN as last set (1: every character wakes)
     InputMode mode_ = InputMode::Text;
     QString error_;
 };

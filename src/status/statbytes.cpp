@@ -84,12 +84,11 @@ void UnitReplySteps(Context& ctx, StatusRecord& r) {
 // The booster steps set the two SSPA flags; a booster has no downlink.
 void BoosterReplySteps(Context& ctx, StatusRecord& r) {
     const MainState& st = *ctx.st;
-    // A plain booster's state is its two status bytes (the SSPAs' is their model's).
-    const bool plain = st.menBoosterModel != BoosterIndoorRackSSPA && st.menBoosterModel != BoosterOutdoorSSPA;
-    if (plain && !StatusFieldsReadable(r.StatBytes, {1, 3})) return;
     if (st.menBoosterModel == BoosterIndoorRackSSPA) Run(ctx, r, &T::ShowIndoorSSPAStatus);
     else if (st.menBoosterModel == BoosterOutdoorSSPA) Run(ctx, r, &T::ShowOduSSPAStatus);
-    else Run(ctx, r, &T::ShowBoosterStatus);
+    // A plain booster's state is its two status bytes (the SSPAs' is their model's).
+    else if (StatusFieldsReadable(r.StatBytes, {1, 3})) Run(ctx, r, &T::ShowBoosterStatus);
+    else return;
     if (st.menBoosterModel != BoosterIndoorRackSSPA) Run(ctx, r, &T::ShowSSPAState);
     Run(ctx, r, &T::ShowBlockDiagramLines);
     if (st.mbRCUScreenShown) {

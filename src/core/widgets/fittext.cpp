@@ -36,7 +36,8 @@ QString WithoutMnemonic(const QString& caption) {
 }
 
 void AddLines(QStringList& out, const QString& text) {
-    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
+    static const QRegularExpression kLineBreak(QStringLiteral("\r\n|\r|\n"));
+    for (const QString& line : text.split(kLineBreak))
         if (!line.isEmpty()) out << line;
 }
 
