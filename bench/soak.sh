@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Soak test: the built program polls a simulated unit over a pty for half an hour, with a random
 # fault every few exchanges (silent, late, wrong checksum, wrong code, another unit's reply,
-# noise, truncated, random bytes, the device vanishing behind its link). The program must poll
-# throughout, recover after every fault, never stop, and keep config.txt and Logfile.txt whole.
+# noise, truncated, random bytes, the device vanishing behind its link, the device unplugged with
+# its link left pointing at nothing for 0.5 s or 10 s and then repointed at a new one). The
+# program must poll throughout, recover after every fault on the device of its link (never
+# opening another port), never stop, and keep config.txt and Logfile.txt whole.
 # Prints the exchanges, faults and recoveries, and the program's processor time and resident
 # memory at the start and at the end. Not part of scripts/test; build first (scripts/test or
 # cmake --build build).
@@ -56,8 +58,8 @@ esac
 # the unit's stay the same) and one state that comes and goes, by line: the transmit-level
 # alarm (field 3, bit 5) of a single unit; with a booster, whose reply paints the amplifier,
 # the up-converter's attenuation (field 15: 12.5 and 13.5 dB); the CKWF fan alarm (byte 4, bit
-# 1); the RCU's report of Unit A's receive path (the RCU picture logs nothing of it, and no
-# unit status is polled there, so no status line may appear at all).
+# 1); the RCU's report of Unit A's receive path (the RCU picture logs nothing of it; both
+# units' status is read every cycle, so each unit's first readings may appear, once each).
 kukwf_ok=00000000007C803228
 logged=1
 # The first readings of the held data, each allowed once and with exactly this value: a fault
@@ -67,6 +69,7 @@ kukwf_first=("IF Frequency set to 140 MHz." "FirmWare Version 01.2." "Transmit F
              "Receive Frequency = 11220 MHz" "Downconverter Attenuation Level = 10 dB"
              "L-Band Module Temperature = -2 'C")
 steady=()
+units=("")      # the units whose first readings are each allowed once, by their log label
 alarm_first=""  # the line of the alarm's first state, when that state is logged on a first reading
 case "$kind" in
   unit)
@@ -80,8 +83,8 @@ case "$kind" in
     steady=("${kukwf_first[@]}" "Booster-ID: 801 : SSPA ON") ;;  # the booster's reading is the SSPA's
   rcu)
     simopts+=(--data DA=281430446E --toggle "H=485F302148484848,485D302148484848:$toggle_s")
-    alarm_pattern="RCU" logged=0
-    steady=("${kukwf_first[@]}" "Upconverter Attenuation Level = 12.5 dB" "SSPA Temperature = 35 'C") ;;
+    alarm_pattern="RCU" logged=0 units=("ID: 001 :" "ID: 002 :")
+    steady=("${kukwf_first[@]}" "Upconverter Attenuation Level = 12.5 dB" "SSPA Temperature = 35 'C" "SSPA ON") ;;
   ckwf)
     simopts+=(--toggle "S=7E2D0602080400,7E2D0600080400:$toggle_s")
     alarm_pattern="Fan Alarm\|Fan OK" ;;
@@ -134,6 +137,8 @@ alive() { kill -0 "$prog_pid" 2>/dev/null; }
 whole() { "$check" config "$dir/config.txt" >/dev/null && "$check" log "$dir/Logfile.txt" >/dev/null; }
 failed=""
 fail() { failed="$1"; echo "soak: FAILED: $1" >&2; }
+# Any serial device the program holds open but a pty (the link's device) is another port.
+other_port() { ls -l "/proc/$prog_pid/fd" 2>/dev/null | awk '/-> \/dev\/tty/ { print $NF }' | head -1; }
 
 echo "soak: $seconds s, $kind line, $family at $address, a fault every $gap exchanges, seed $seed, folder $dir"
 sleep "$warmup"
@@ -151,6 +156,8 @@ while [[ -z "$failed" ]]; do
   (( now >= seconds )) && break
   sleep 5
   alive || { fail "the program ended"; break; }
+  other="$(other_port)"
+  [[ -z "$other" ]] || fail "the program opened $other, which its link does not name"
   quiet="$(stat_of since_last_request)"
   if awk -v q="${quiet:-0}" -v s="$stall" 'BEGIN { exit !(q > s) }'; then
     fail "the program sent nothing for ${quiet} s"
@@ -192,9 +199,11 @@ status_lines=$(wc -l <"$dir/status.lines")
 alarm_lines=$(grep -c -i "$alarm_pattern" "$dir/status.lines" || true)
 steady_lines=0
 for line in "${steady[@]}"; do
-  n=$(grep -c -F -- "$line" "$dir/status.lines" || true)
-  (( n <= 1 )) || fail "the steady reading \"$line\" was logged $n times"
-  steady_lines=$(( steady_lines + n ))
+  for unit in "${units[@]}"; do
+    n=$(grep -F -- "$line" "$dir/status.lines" | grep -c -F -- "$unit" || true)
+    (( n <= 1 )) || fail "the steady reading \"$unit $line\" was logged $n times"
+    steady_lines=$(( steady_lines + n ))
+  done
 done
 # The alarm's first reading, pushed past the start-up (none in the start-up's lines), is no
 # change.
@@ -222,13 +231,14 @@ echo "== soak result: ${failed:-PASSED}"
 printf '  wall time            %d s (after %d s of start-up)\n' "$wall" "$warmup"
 printf '  exchanges            %s (%s clean), %s requests on the line\n' "$answered" "$(stat_of clean)" "$(stat_of requests)"
 printf '  faults injected      %s:' "$faults_total"
-for k in silent late checksum code address noise truncated burst vanish; do printf ' %s %s' "$k" "$(stat_of "fault_$k")"; done
+for k in silent late checksum code address noise truncated burst vanish unplug; do printf ' %s %s' "$k" "$(stat_of "fault_$k")"; done
 printf '\n  recoveries           %s runs of faults, %s of %s faults recovered, %s outstanding at the end\n' \
   "$(stat_of recoveries)" "$recovered" "$faults_total" "$outstanding"
 printf '  longest recovery     %s s\n' "$(stat_of longest_recovery)"
 printf '  status lines         %s after the start-up: %s of the alarm that came and went %s times, %s first readings of the held data, %s others\n' \
   "$status_lines" "$alarm_lines" "$toggles" "$steady_lines" "$other_lines"
-printf '  pty renewals         %s (vanished device)\n' "$(stat_of renewals)"
+printf '  pty renewals         %s (vanished device), %s new ptys plugged in after an unplugging\n' \
+  "$(stat_of renewals)" "$(stat_of replugs)"
 printf '  processor time       %s s at the start, %s s at the end: %s s over %d s of polling (%s%%)\n' "$cpu0" "$cpu1" \
   "$(awk -v a="$cpu0" -v b="$cpu1" 'BEGIN { printf "%.2f", b - a }')" "$wall" \
   "$(awk -v a="$cpu0" -v b="$cpu1" -v w="$wall" 'BEGIN { printf "%.3f", (w > 0 ? 100 * (b - a) / w : 0) }')"

@@ -356,4 +356,41 @@ TEST(UnitSimulatorOverPty, TheDeviceVanishesAndComesBackBehindItsLink) {
     line.stop();
 }
 
+// Pulled out: the pty closes and the link points at nothing for the time away, then at a new pty.
+TEST(UnitSimulatorOverPty, AnUnpluggedDeviceLeavesItsLinkPointingAtNothingUntilANewOneIsPluggedIn) {
+    QTemporaryDir dir;
+    UnitSimulator sim({.family = QStringLiteral("KUKWF"), .address = "001", .unplugSeconds = {3}});
+    PtyUnitLine line(sim, dir.path(), 2);
+    ASSERT_TRUE(line.ok());
+    line.start();
+
+    QtPlatform p(dir.path());
+    MainState st;
+    Context ctx;
+    ctx.platform = &p;
+    ctx.st = &st;
+    AttachSerialLine(ctx);
+    ctx.ProcessRecvMsg = [](const Reply&) { return ReplyVerdict::Accepted; };
+    st.mnCommPort = 2;
+    st.mstrDeviceProtocolType = QStringLiteral("KUKWF");
+    st.Dest_Address_ID = QStringLiteral("001");
+    const QByteArray status = FinishFrame(st, "999001AS\r");
+    const QString link = QDir(dir.path()).filePath(QStringLiteral("COM2"));
+
+    ASSERT_TRUE(CmdTransceiver(ctx, status, 31, 1, true)) << st.mstrRxMsg.toStdString();
+    line.withSimulator([](UnitSimulator& s) { s.queueFault(Fault::Unplug); });
+    EXPECT_FALSE(CmdTransceiver(ctx, status, 31, 1, true));
+    for (int i = 0; i < 50 && p.serialPort().isOpen(); ++i) p.waitForEvents(0.02);
+    EXPECT_FALSE(p.serialPort().isOpen());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(link));
+
+    for (int i = 0; i < 40 && line.replugs() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(line.replugs(), 1);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), line.slavePath());
+    EXPECT_TRUE(CmdTransceiver(ctx, status, 31, 1, true)) << st.mstrRxMsg.toStdString();
+    p.serialPort().close();
+    line.stop();
+}
+
 }  // namespace

@@ -31,12 +31,12 @@ PtyPair::~PtyPair() {
     if (slave_ >= 0) ::close(slave_);
 }
 
-bool PtyPair::linkAs(const QString& folder, int number) const {
+bool PtyPair::LinkPort(const QString& folder, int number, const QString& target) {
     // Made beside and renamed over the old one, so the link is never missing.
     const QString link = QDir(folder).filePath(QStringLiteral("COM%1").arg(number));
     const QString fresh = link + QStringLiteral(".new");
     QFile::remove(fresh);
-    if (!QFile::link(slavePath_, fresh)) return false;
+    if (!QFile::link(target, fresh)) return false;
     return ::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(link).constData()) == 0;
 }
 

@@ -17,7 +17,9 @@ public:
     bool ok() const { return master_ >= 0; }
     QString slavePath() const { return slavePath_; }
     // Makes <folder>/COM<n> a link to the slave, replacing an old link in one step.
-    bool linkAs(const QString& folder, int number) const;
+    bool linkAs(const QString& folder, int number) const { return LinkPort(folder, number, slavePath_); }
+    // The same for any target, one that is not there included.
+    static bool LinkPort(const QString& folder, int number, const QString& target);
     void write(const QByteArray& bytes) const;
     // Reads what the program wrote, waiting up to `timeoutMs` for `count` bytes.
     QByteArray read(int count, int timeoutMs) const;

@@ -1,5 +1,7 @@
 #include "support/PtyUnitLine.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <cerrno>
 
@@ -32,15 +34,33 @@ void PtyUnitLine::renew() {
     ++renewals_;
 }
 
+void PtyUnitLine::unplug() {
+    // The link points at a name no device takes: the old pty's name may go to the next pty
+    // anything on this machine opens.
+    const QString nowhere = QDir(folder_).filePath(QStringLiteral(".COM%1-unplugged").arg(port_));
+    if (!PtyPair::LinkPort(folder_, port_, nowhere)) return;
+    pty_.reset();
+    due_.clear();
+    unplugged_ = true;
+}
+
+void PtyUnitLine::plugIn() {
+    auto fresh = std::make_unique<PtyPair>();
+    if (!fresh->ok() || !fresh->linkAs(folder_, port_)) return;  // tried again at the next step
+    pty_ = std::move(fresh);
+    unplugged_ = false;
+    ++replugs_;
+}
+
 void PtyUnitLine::step(double maxSeconds) {
-    if (!ok()) return;
     std::unique_lock<std::mutex> lock(mutex_);
+    if (!ok() && !unplugged_) return;
     double now = seconds();
     double wake = now + std::max(0.0, maxSeconds);
     for (const Due& d : due_) wake = std::min(wake, d.at);
     if (backAt_ >= 0) wake = std::min(wake, backAt_);
 
-    pollfd p{pty_->masterFd(), POLLIN, 0};
+    pollfd p{pty_ ? pty_->masterFd() : -1, POLLIN, 0};  // poll() skips a negative descriptor
     const int ms = static_cast<int>(std::max(0.0, wake - now) * 1000 + 0.999);
     lock.unlock();  // changes from outside may come in while this side sleeps
     const int ready = ::poll(&p, 1, ms);
@@ -48,16 +68,22 @@ void PtyUnitLine::step(double maxSeconds) {
     now = seconds();
 
     if (backAt_ >= 0 && now >= backAt_) {
-        backAt_ = -1;
-        sim_.setPresent(true);
+        if (unplugged_) plugIn();
+        if (!unplugged_) {
+            backAt_ = -1;
+            sim_.setPresent(true);
+        }
     }
-    if (ready > 0 && (p.revents & POLLIN)) {
+    if (pty_ && ready > 0 && (p.revents & POLLIN)) {
         char buf[1024];
         const ssize_t n = ::read(pty_->masterFd(), buf, sizeof buf);
         if (n > 0) {
             for (const Answer& a : sim_.feed(QByteArray(buf, n), now)) {
-                if (a.fault == Fault::Vanish) {
-                    renew();
+                if (a.fault == Fault::Vanish || a.fault == Fault::Unplug) {
+                    if (a.fault == Fault::Vanish)
+                        renew();
+                    else
+                        unplug();
                     sim_.setPresent(false);
                     backAt_ = now + a.vanishSeconds;
                     break;
@@ -67,7 +93,7 @@ void PtyUnitLine::step(double maxSeconds) {
         }
     }
     std::stable_sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
-    while (!due_.empty() && due_.front().at <= now) {
+    while (pty_ && !due_.empty() && due_.front().at <= now) {
         pty_->write(due_.front().bytes);
         due_.erase(due_.begin());
     }

@@ -2,7 +2,8 @@
 // The unit simulator on a real pty, in real time: the program opens the slave through a COMN
 // link in its folder; this side reads the master and writes the answers when they are due. A
 // vanishing device closes the pty and opens a new one with the link repointed, so the program
-// sees its port die and finds the device again when it reopens it.
+// sees its port die and finds the device again when it reopens it. An unplugged device closes
+// the pty and leaves the link pointing at nothing until a new pty is plugged in behind it.
 
 #include "support/PtyPair.h"
 #include "support/UnitSimulator.h"
@@ -42,6 +43,7 @@ public:
     }
 
     int renewals() const { return renewals_; }
+    int replugs() const { return replugs_; }
     double seconds() const;  // since this line was made
 
 private:
@@ -50,6 +52,8 @@ private:
         QByteArray bytes;
     };
     void renew();
+    void unplug();
+    void plugIn();
     UnitSimulator& sim_;
     QString folder_;
     int port_;
@@ -57,6 +61,8 @@ private:
     std::vector<Due> due_;
     double backAt_ = -1;
     std::atomic<int> renewals_{0};
+    std::atomic<int> replugs_{0};
+    bool unplugged_ = false;
     std::chrono::steady_clock::time_point t0_;
     std::mutex mutex_;
     std::atomic<bool> stop_{false};

@@ -20,7 +20,8 @@ constexpr const char* kRcuTokens[] = {"CAAAA", "CMMMM", "TAAAA", "TBBBB", "RAAAA
 constexpr double kRetryWindow = 1.5;
 
 const char* const kFaultNames[kFaultKinds] = {"none",    "silent", "late",      "checksum", "code",
-                                              "address", "noise",  "truncated", "burst",    "vanish"};
+                                              "address", "noise",  "truncated", "burst",    "vanish",
+                                              "unplug"};
 
 // Minimum reply lengths of the program's poll queries per family, so every answer is long
 // enough; a reply of length L carries L - 13 data characters.
@@ -348,6 +349,10 @@ Answer UnitSimulator::answer(const Request& r) {
     switch (f) {
     case Fault::Silent: return {{}, 0, f};
     case Fault::Vanish: return {{}, 0, f, o_.vanishSeconds};
+    case Fault::Unplug: {
+        const auto& away = o_.unplugSeconds;
+        return {{}, 0, f, away.empty() ? o_.vanishSeconds : away[size_t(unplugs_++) % away.size()]};
+    }
     case Fault::Late: return {clean, o_.lateDelay, f};
     default: return {spoil(f, r, clean), o_.replyDelay, f};
     }

@@ -33,12 +33,20 @@ enum class Fault {
     Truncated,      // the answer cut short, without its end
     RandomBurst,    // random bytes instead of the answer
     Vanish,         // the device goes away for a while (the port or pty disappears) and comes back
+    Unplug,         // the device is pulled out: its link points at nothing until a new one is
+                    // plugged in and the link repointed at it
 };
-inline constexpr int kFaultKinds = 10;
+inline constexpr int kFaultKinds = 11;
 inline constexpr std::array<Fault, 9> kEveryFault{Fault::Silent,      Fault::Late,       Fault::WrongChecksum,
                                                   Fault::WrongCode,   Fault::OtherAddress, Fault::NoiseBefore,
                                                   Fault::Truncated,   Fault::RandomBurst,  Fault::Vanish};
-// "silent", "late", "checksum", "code", "address", "noise", "truncated", "burst", "vanish".
+// With the device pulled out from under its link too: what a line on a pty can show.
+inline constexpr std::array<Fault, 10> kEveryPtyFault{Fault::Silent,      Fault::Late,         Fault::WrongChecksum,
+                                                      Fault::WrongCode,   Fault::OtherAddress, Fault::NoiseBefore,
+                                                      Fault::Truncated,   Fault::RandomBurst,  Fault::Vanish,
+                                                      Fault::Unplug};
+// "silent", "late", "checksum", "code", "address", "noise", "truncated", "burst", "vanish",
+// "unplug".
 const char* FaultName(Fault f);
 std::optional<Fault> FaultFromName(const QByteArray& name);
 
@@ -57,7 +65,7 @@ struct Answer {
     QByteArray bytes;     // what goes back on the line; empty for none
     double delaySeconds;  // after the request's last character
     Fault fault = Fault::None;
-    double vanishSeconds = 0;  // Vanish: how long the device stays away
+    double vanishSeconds = 0;  // Vanish, Unplug: how long the device stays away
 };
 
 class UnitSimulator {
@@ -73,6 +81,7 @@ public:
         double replyDelay = 0.02;    // a unit's usual turnaround
         double lateDelay = 1.7;      // past the longest reply time-out the program uses
         double vanishSeconds = 3;
+        std::vector<double> unplugSeconds{0.5, 10};  // taken in turn, one per unplugging
         uint32_t seed = 1;
     };
 
@@ -215,6 +224,7 @@ private:
     std::optional<Fault> forever_;
     std::vector<Fault> randomKinds_;
     int minGap_ = 0, maxGap_ = 0, untilFault_ = -1;
+    int unplugs_ = 0;
     std::mt19937 rng_;
     Stats stats_;
     // Progress: the last clean unit answer and when it went out; when the current run of

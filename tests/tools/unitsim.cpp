@@ -17,7 +17,9 @@
 //   --show                  with --sspa: show the windows, so their controls can be changed
 //   --unit-b A              also play the pair's Unit B at that address (and its booster)
 //   --fault NAME[:N]        spoil the next N answers (all of them without N); names: silent,
-//                           late, checksum, code, address, noise, truncated, burst, vanish
+//                           late, checksum, code, address, noise, truncated, burst, vanish,
+//                           unplug (the pty closed, the link left pointing at nothing until a
+//                           new pty is plugged in and the link repointed at it)
 //   --random-faults MIN-MAX a fault after every MIN to MAX answers
 //   --faults a,b,...        the kinds random mode chooses from (all by default)
 //   --data CODE=HEX         reply data for a code, in place of the healthy default: a unit's
@@ -28,6 +30,7 @@
 //                           every S seconds, starting with the first: an alarm that comes and
 //                           goes; the stats count the changes ("toggles")
 //   --vanish-seconds S      how long a vanished device stays away (3)
+//   --unplug-seconds S,...  how long an unplugged device stays away, taken in turn (0.5,10)
 //   --late-seconds S        how late a late answer comes (1.7)
 //   --seconds S             stop after S seconds (otherwise at SIGTERM or SIGINT)
 //   --seed N                random seed
@@ -76,7 +79,7 @@ struct Args {
     std::optional<Fault> fault;
     int faultTimes = -1;
     int minGap = -1, maxGap = -1;
-    std::vector<Fault> kinds{kEveryFault.begin(), kEveryFault.end()};
+    std::vector<Fault> kinds{kEveryPtyFault.begin(), kEveryPtyFault.end()};
     std::vector<std::pair<QByteArray, QByteArray>> data;  // code, data as given
     struct Toggle {
         QByteArray code, first, second;
@@ -142,6 +145,11 @@ Args parse(int argc, char** argv) {
         }
         else if (opt == "--unit-b") a.sim.unitB = value();
         else if (opt == "--vanish-seconds") a.sim.vanishSeconds = number(value(), "bad --vanish-seconds");
+        else if (opt == "--unplug-seconds") {
+            a.sim.unplugSeconds.clear();
+            for (const QByteArray& n : QByteArray(value()).split(','))
+                a.sim.unplugSeconds.push_back(number(n.constData(), "bad --unplug-seconds"));
+        }
         else if (opt == "--late-seconds") a.sim.lateDelay = number(value(), "bad --late-seconds");
         else if (opt == "--seconds") a.seconds = number(value(), "bad --seconds");
         else if (opt == "--seed") a.sim.seed = uint32_t(number(value(), "bad --seed"));
@@ -196,7 +204,7 @@ QByteArray statsText(const UnitSimulator& sim, const PtyUnitLine& line, double s
     put("answered", double(s.answered));
     put("clean", double(s.clean));
     put("faults", double(s.faults));
-    for (Fault f : kEveryFault) put((QByteArray("fault_") + FaultName(f)).constData(), double(s.byKind[int(f)]));
+    for (Fault f : kEveryPtyFault) put((QByteArray("fault_") + FaultName(f)).constData(), double(s.byKind[int(f)]));
     put("unaddressed", double(s.unaddressed));
     put("while_away", double(s.whileAway));
     put("accepted", double(s.accepted));
@@ -205,6 +213,7 @@ QByteArray statsText(const UnitSimulator& sim, const PtyUnitLine& line, double s
     put("outstanding", double(s.outstanding));
     put("longest_recovery", s.longestRecovery);
     put("renewals", line.renewals());
+    put("replugs", line.replugs());
     put("since_last_request", sinceRequest);
     put("toggles", toggles);
     return out;
