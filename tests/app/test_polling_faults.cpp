@@ -1,8 +1,8 @@
 // The whole program on the simulated platform polling the unit simulator for an hour of virtual
 // time, with a fault of any kind every few exchanges: a single unit, a unit with a booster under
 // M&C, a CKWF unit, a redundant pair behind an RCU. It polls throughout, its poll cycle moves on
-// again after every fault, it never asks the operator anything, and config.txt and Logfile.txt
-// stay whole.
+// again after every fault, it never asks the operator anything, no reading box shows a value of a
+// spoiled reply, and config.txt and Logfile.txt stay whole.
 #include "app/frmMain.h"
 #include "app/modStart.h"
 #include "core/MainState.h"
@@ -18,6 +18,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QMap>
 
 #include <algorithm>
 #include <ostream>
@@ -36,6 +38,14 @@ struct Line {
 };
 
 void PrintTo(const Line& l, std::ostream* os) { *os << l.name; }
+
+// What the reading boxes show, by name.
+QMap<QString, QString> Boxes(const QWidget& w) {
+    QMap<QString, QString> out;
+    for (const QLineEdit* e : w.findChildren<QLineEdit*>())
+        if (!e->objectName().isEmpty()) out[e->objectName()] = e->text();
+    return out;
+}
 
 class PollingUnderFaults : public ::testing::TestWithParam<Line> {};
 
@@ -57,6 +67,10 @@ TEST_P(PollingUnderFaults, PollsThroughoutAndRecoversFromEveryFault) {
     s.Main();
 
     constexpr double kHour = 3600;
+    // Every reading the simulator sends holds still: once each has been read, a box that changes
+    // shows a value of a spoiled reply.
+    constexpr double kAllRead = 600;
+    QMap<QString, QString> shown;
     double longestQuiet = 0, lastSeen = 0;
     int64_t requests = 0;
     for (double t = 0; t < kHour; t += 0.5) {
@@ -66,6 +80,14 @@ TEST_P(PollingUnderFaults, PollsThroughoutAndRecoversFromEveryFault) {
             lastSeen = t;
         }
         longestQuiet = std::max(longestQuiet, t - lastSeen);
+        if (t < kAllRead) continue;
+        const QMap<QString, QString> now = Boxes(*s.main());
+        if (t == kAllRead) shown = now;
+        for (auto it = now.cbegin(); it != now.cend(); ++it)
+            if (shown.value(it.key()) != it.value())
+                ADD_FAILURE() << "at " << t << " s " << it.key().toStdString() << " went from \""
+                              << shown.value(it.key()).toStdString() << "\" to \"" << it.value().toStdString() << '"';
+        shown = now;
     }
 
     const auto& st = sim.stats();
