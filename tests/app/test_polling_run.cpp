@@ -136,7 +136,7 @@ TEST_F(PollingRun, AKukwfUnitOnAnEmptyFolderIsLinkedAndPolledAndRecoversFromSile
     std::vector<Expect> want{{kOpening, first}};
     for (size_t i = 0; i < 7; ++i)
         want.push_back({Poll(QByteArray("999000") + kKukwfCycle[i]), i == 0 ? afterOpening : 500});
-    for (size_t i = 0; i < 7; ++i) want.push_back({Poll(QByteArray("999000") + kKukwfCycle[i]), i == 0 ? 2300 : 2300});
+    for (size_t i = 0; i < 7; ++i) want.push_back({Poll(QByteArray("999000") + kKukwfCycle[i]), 2300.0});
     expectLine(0, want, start_);
     EXPECT_EQ(line()[1].text, "\rG999000VED6\r");
 
