@@ -207,7 +207,8 @@ done
 
 # The last start: the writers' temporaries beside the program's files, then a start-up ended
 # with SIGTERM once it has purged its log (after the removal).
-while IFS= read -r t; do mv "$wdir/$t" "$dir/$t"; done < <(temporaries "$wdir")
+declare -A from_writers
+while IFS= read -r t; do mv "$wdir/$t" "$dir/$t"; from_writers[$t]=1; done < <(temporaries "$wdir")
 before_names=$(temporaries "$dir")
 before=$(grep -c . <<<"$before_names" || true)
 fresh_files
@@ -231,7 +232,9 @@ for f in "${written[@]}"; do
 done
 echo "  temporaries           $leftovers left beside the files by kills in mid-save, $leftovers_whole of them a whole content (never read)"
 echo "  last start            $before temporaries before it, $remaining after (exit $last_status)"
-while IFS= read -r t; do [[ -n "$t" ]] && echo "    before: $t"; done <<<"$before_names"
+while IFS= read -r t; do
+  [[ -n "$t" ]] && echo "    before: $t (left by $([[ -n "${from_writers[$t]:-}" ]] && echo the writers || echo the program))"
+done <<<"$before_names"
 while IFS= read -r t; do
   [[ -n "$t" ]] || continue
   l="${t: -6}"
