@@ -10,6 +10,11 @@
 # Afterwards each file must be the old content or the new one, never torn, and Logfile.txt
 # whole lines. The program polls a simulated unit meanwhile, and confirmations are off
 # (settings field 20), so an exit asks nothing. The SSPA description files are only read.
+# A kill between a save's link of its new content under a temporary name (the file's name, a
+# dot, six letters) and the rename over the file leaves that temporary; the rounds leave them
+# where they are, so each start-up meets those of the rounds before. After the rounds the
+# writers' temporaries are put beside the program's files of the same names and the program
+# starts once more: it must remove every one (the count before and after is printed).
 # Not part of scripts/test; build first.
 #
 #   bench/killtest.sh
@@ -55,6 +60,7 @@ mkdir -p "$wdir" "$wkept"
 yesterday="$(date -d yesterday +%Y-%m-%d)"
 printf '"KUKWF_VEK95.txt","999","001",1,#FALSE#,"9600",1,0,#%s#,1,"QTW5718004","1",#FALSE#,"KUKWF",#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,"QTW354x4xx","QTW8954xxx","None",-20,30,2000,0,"None",#TRUE#\r\n' \
   "$yesterday" >"$dir/config.old"
+printf '\r\n' >"$dir/Logfile.purged"  # what the purge writes, before the start-up's lines
 for i in $(seq 30); do printf 'Date: 01/01/2026 Time: 10:00:%02d Status Update of KUKWF-ID: 001 :  line %d\r\n' "$i" "$i"; done >"$dir/Logfile.old"
 
 "$sim" --folder "$dir" --family KUKWF --address 001 >"$dir/sim.out" 2>&1 &
@@ -66,7 +72,6 @@ rand_us() { echo $(( (RANDOM * 32768 + RANDOM) % ($1 + 1) )); }
 fresh_files() {
   cp "$dir/config.old" "$dir/config.txt"
   cp "$dir/Logfile.old" "$dir/Logfile.txt"
-  rm -f "$dir"/config.txt.* "$dir"/Logfile.txt.* "$dir"/*.txt.??????
 }
 # Before a start-up round: the tables missing, the driver file missing or invalid (by turns).
 startup_files() {
@@ -109,10 +114,33 @@ for t in "${tables[@]}"; do cmp -s "$dir/$t" "$dir/Default $t" || { echo "killte
 "$writer" --prepare "$wdir" "$wkept" || { echo "killtest: vmc-filewriter cannot write" >&2; exit 1; }
 echo "killtest: $rounds rounds in $dir; start-up to its files up to ${purge_us} us, kills up to ${exit_window} us into an exit"
 
-torn=0 config_old=0 config_new=0 log_torn=0 log_old=0 log_purged=0 killed=0 ended=0 leftovers=0
+torn=0 config_old=0 config_new=0 log_torn=0 log_old=0 log_purged=0 killed=0 ended=0
 driver_old=0 driver_new=0 driver_torn=0 table_old=0 table_new=0 table_torn=0
 declare -A w_a w_b w_torn
 for f in "${written[@]}"; do w_a[$f]=0 w_b[$f]=0 w_torn[$f]=0; done
+# The temporaries in a folder: a file the program writes (or any file there), a dot and six
+# letters.
+stems=(config.txt Logfile.txt Logfile1.txt "${written[@]}" "${tables[@]}")
+temporaries() {  # DIR -> one name a line
+  local e stem s
+  for e in "$1"/*; do
+    [[ -f "$e" && ! -L "$e" && "${e##*/}" =~ ^(.+)\.[A-Za-z]{6}$ ]] || continue
+    stem="${BASH_REMATCH[1]}"
+    for s in "${stems[@]}"; do [[ "$stem" == "$s" ]] && { echo "${e##*/}"; continue 2; }; done
+    [[ -f "$1/$stem" ]] && echo "${e##*/}"
+  done
+}
+# Each temporary once, when first seen, and whether it holds one whole content of its file.
+declare -A seen
+leftovers=0 leftovers_whole=0
+note_temporaries() {  # DIR CONTENT...
+  local t c d="$1"; shift
+  while IFS= read -r t; do
+    [[ -n "$t" && -z "${seen[$d/$t]:-}" ]] || continue
+    seen[$d/$t]=1; leftovers=$((leftovers + 1))
+    for c in "$@"; do cmp -s "$d/$t" "$c" && { leftovers_whole=$((leftovers_whole + 1)); break; }; done
+  done < <(temporaries "$d")
+}
 # Classifies a file against its old and new content (a missing file for an empty old path).
 classify() {  # FILE OLD NEW -> old|new|torn
   if [[ -z "$2" ]]; then [[ -e "$1" ]] || { echo old; return; }
@@ -125,7 +153,6 @@ for round in $(seq "$rounds"); do
   if (( kind == 0 )); then
     # The writers, killed at a random moment in their first 200 ms.
     "$writer" --prepare "$wdir" "$wkept" >/dev/null 2>&1 || true
-    rm -f "$wdir"/*.??????
     "$writer" "$wdir" "$wkept" &
     prog_pid=$!
     "$killat" "$prog_pid" "$(rand_us 200000)" none || true
@@ -138,7 +165,7 @@ for round in $(seq "$rounds"); do
         *) w_torn[$f]=$(( w_torn[$f] + 1 )); cp "$wdir/$f" "$dir/torn.$round.$f" 2>/dev/null || true ;;
       esac
     done
-    leftovers=$(( leftovers + $(find "$wdir" -maxdepth 1 -name '*.??????' | wc -l) ))
+    note_temporaries "$wdir" "$wkept"/*.a "$wkept"/*.b
     continue
   fi
   fresh_files
@@ -167,7 +194,6 @@ for round in $(seq "$rounds"); do
         *) table_torn=$((table_torn + 1)); cp "$dir/$t" "$dir/table.torn.$round" ;;
       esac
     done
-    leftovers=$(( leftovers + $(find "$dir" -maxdepth 1 -name 'KUKWF*.txt.??????' | wc -l) ))
   fi
 
   if cmp -s "$dir/config.txt" "$dir/config.old"; then config_old=$((config_old + 1))
@@ -176,8 +202,22 @@ for round in $(seq "$rounds"); do
   "$check" config "$dir/config.txt" >/dev/null || { torn=$((torn + 1)); cp "$dir/config.txt" "$dir/config.bad.$round"; }
   if ! "$check" log "$dir/Logfile.txt" >/dev/null; then log_torn=$((log_torn + 1)); cp "$dir/Logfile.txt" "$dir/Logfile.torn.$round"
   elif purged; then log_purged=$((log_purged + 1)); else log_old=$((log_old + 1)); fi
-  leftovers=$(( leftovers + $(find "$dir" -maxdepth 1 \( -name 'config.txt.*' -o -name 'Logfile.txt.*' \) | wc -l) ))
+  note_temporaries "$dir" "$dir/config.old" "$dir/config.new" "$dir/Logfile.purged" "$dir/driver.new" "$dir/Default ${tables[0]}" "$dir/Default ${tables[1]}"
 done
+
+# The last start: the writers' temporaries beside the program's files, then a start-up ended
+# with SIGTERM once it has purged its log (after the removal).
+declare -A from_writers
+while IFS= read -r t; do mv "$wdir/$t" "$dir/$t"; from_writers[$t]=1; done < <(temporaries "$wdir")
+before_names=$(temporaries "$dir")
+before=$(grep -c . <<<"$before_names" || true)
+fresh_files
+start_program
+wait_purged || true
+sleep 0.5
+kill -TERM "$prog_pid"; finish
+last_status=$status
+remaining=$(temporaries "$dir" | grep -c . || true)
 
 writer_torn=0
 for f in "${written[@]}"; do writer_torn=$(( writer_torn + w_torn[$f] )); done
@@ -190,7 +230,18 @@ echo "  lookup tables         (start-up, two a round) missing $table_old, restor
 for f in "${written[@]}"; do
   printf '  %-21s (writers) first %d, second %d, torn %d\n' "$f" "${w_a[$f]}" "${w_b[$f]}" "${w_torn[$f]}"
 done
-echo "  half-written copies   $leftovers left beside the files by kills in mid-write (never read)"
+echo "  temporaries           $leftovers left beside the files by kills in mid-save, $leftovers_whole of them a whole content (never read)"
+echo "  last start            $before temporaries before it, $remaining after (exit $last_status)"
+while IFS= read -r t; do
+  [[ -n "$t" ]] && echo "    before: $t (left by $([[ -n "${from_writers[$t]:-}" ]] && echo the writers || echo the program))"
+done <<<"$before_names"
+while IFS= read -r t; do
+  [[ -n "$t" ]] || continue
+  l="${t: -6}"
+  if [[ "$l" =~ ^([a-z]{6}|[A-Z]{6}|[A-Z][a-z]{5})$ ]]; then
+    echo "    left: $t (one case or capitalised: kept as a person's copy would be)"
+  else echo "    left: $t"; fi
+done < <(temporaries "$dir")
 trap - EXIT
 cleanup
-(( torn == 0 && log_torn == 0 && driver_torn == 0 && table_torn == 0 && writer_torn == 0 ))
+(( torn == 0 && log_torn == 0 && driver_torn == 0 && table_torn == 0 && writer_torn == 0 && remaining == 0 && last_status == 0 ))
