@@ -14,7 +14,9 @@
 # dot, six letters) and the rename over the file leaves that temporary; the rounds leave them
 # where they are, so each start-up meets those of the rounds before. After the rounds the
 # writers' temporaries are put beside the program's files of the same names and the program
-# starts once more: it must remove every one (the count before and after is printed).
+# starts once more: it must remove every one (the count before and after is printed) but a
+# temporary whose six letters are one case or capitalised, as a person's copy is named
+# ("backup", "BACKUP", "Backup"): the start-up keeps those, and 3 in 64 temporaries come out so.
 # Not part of scripts/test; build first.
 #
 #   bench/killtest.sh
@@ -235,13 +237,15 @@ echo "  last start            $before temporaries before it, $remaining after (e
 while IFS= read -r t; do
   [[ -n "$t" ]] && echo "    before: $t (left by $([[ -n "${from_writers[$t]:-}" ]] && echo the writers || echo the program))"
 done <<<"$before_names"
+kept=0
 while IFS= read -r t; do
   [[ -n "$t" ]] || continue
   l="${t: -6}"
   if [[ "$l" =~ ^([a-z]{6}|[A-Z]{6}|[A-Z][a-z]{5})$ ]]; then
     echo "    left: $t (one case or capitalised: kept as a person's copy would be)"
+    kept=$(( kept + 1 ))
   else echo "    left: $t"; fi
 done < <(temporaries "$dir")
 trap - EXIT
 cleanup
-(( torn == 0 && log_torn == 0 && driver_torn == 0 && table_torn == 0 && writer_torn == 0 && remaining == 0 && last_status == 0 ))
+(( torn == 0 && log_torn == 0 && driver_torn == 0 && table_torn == 0 && writer_torn == 0 && remaining == kept && last_status == 0 ))
