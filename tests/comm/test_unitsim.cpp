@@ -314,6 +314,33 @@ TEST(UnitSimulatorReading, FindsTheRequestsInTheStream) {
     EXPECT_EQ(answers[2].bytes.left(7), "G801999");
 }
 
+// The program's side of a pty line in `folder`: its serial line on COM2, polling a KUKWF unit
+// at "001" for its status.
+struct PtyClient {
+    explicit PtyClient(const QString& folder) : p(folder) {
+        ctx.platform = &p;
+        ctx.st = &st;
+        AttachSerialLine(ctx);
+        ctx.ProcessRecvMsg = [this](const Reply&) {
+            ++dispatched;
+            return ReplyVerdict::Accepted;
+        };
+        st.mnCommPort = 2;
+        st.mstrDeviceProtocolType = QStringLiteral("KUKWF");
+        st.Dest_Address_ID = QStringLiteral("001");
+        status = FinishFrame(st, "999001AS\r");
+    }
+    bool poll() { return CmdTransceiver(ctx, status, 31, 1, true); }
+    void waitForClose() {
+        for (int i = 0; i < 50 && p.serialPort().isOpen(); ++i) p.waitForEvents(0.02);
+    }
+    QtPlatform p;
+    MainState st;
+    Context ctx;
+    QByteArray status;
+    int dispatched = 0;
+};
+
 // The same device on a real pty: the program's port dies with the old pty and opens the new one
 // behind the same link.
 TEST(UnitSimulatorOverPty, TheDeviceVanishesAndComesBackBehindItsLink) {
@@ -322,37 +349,22 @@ TEST(UnitSimulatorOverPty, TheDeviceVanishesAndComesBackBehindItsLink) {
     PtyUnitLine line(sim, dir.path(), 2);
     ASSERT_TRUE(line.ok());
     line.start();
-
-    QtPlatform p(dir.path());
-    MainState st;
-    Context ctx;
-    ctx.platform = &p;
-    ctx.st = &st;
-    AttachSerialLine(ctx);
-    int dispatched = 0;
-    ctx.ProcessRecvMsg = [&](const Reply&) {
-        ++dispatched;
-        return ReplyVerdict::Accepted;
-    };
-    st.mnCommPort = 2;
-    st.mstrDeviceProtocolType = QStringLiteral("KUKWF");
-    st.Dest_Address_ID = QStringLiteral("001");
-    const QByteArray status = FinishFrame(st, "999001AS\r");
+    PtyClient c(dir.path());
     const QString first = line.slavePath();
 
-    ASSERT_TRUE(CmdTransceiver(ctx, status, 31, 1, true)) << st.mstrRxMsg.toStdString();
+    ASSERT_TRUE(c.poll()) << c.st.mstrRxMsg.toStdString();
     line.withSimulator([](UnitSimulator& s) { s.queueFault(Fault::Vanish); });
-    EXPECT_FALSE(CmdTransceiver(ctx, status, 31, 1, true));
+    EXPECT_FALSE(c.poll());
     EXPECT_EQ(line.renewals(), 1);
     EXPECT_NE(line.slavePath(), first);
     // The old pty's end reaches the program as a lost port, which it closes.
-    for (int i = 0; i < 50 && p.serialPort().isOpen(); ++i) p.waitForEvents(0.02);
-    EXPECT_FALSE(p.serialPort().isOpen());
+    c.waitForClose();
+    EXPECT_FALSE(c.p.serialPort().isOpen());
 
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    EXPECT_TRUE(CmdTransceiver(ctx, status, 31, 1, true)) << st.mstrRxMsg.toStdString();
-    EXPECT_EQ(dispatched, 2);
-    p.serialPort().close();
+    EXPECT_TRUE(c.poll()) << c.st.mstrRxMsg.toStdString();
+    EXPECT_EQ(c.dispatched, 2);
+    c.p.serialPort().close();
     line.stop();
 }
 
@@ -363,33 +375,22 @@ TEST(UnitSimulatorOverPty, AnUnpluggedDeviceLeavesItsLinkPointingAtNothingUntilA
     PtyUnitLine line(sim, dir.path(), 2);
     ASSERT_TRUE(line.ok());
     line.start();
-
-    QtPlatform p(dir.path());
-    MainState st;
-    Context ctx;
-    ctx.platform = &p;
-    ctx.st = &st;
-    AttachSerialLine(ctx);
-    ctx.ProcessRecvMsg = [](const Reply&) { return ReplyVerdict::Accepted; };
-    st.mnCommPort = 2;
-    st.mstrDeviceProtocolType = QStringLiteral("KUKWF");
-    st.Dest_Address_ID = QStringLiteral("001");
-    const QByteArray status = FinishFrame(st, "999001AS\r");
+    PtyClient c(dir.path());
     const QString link = QDir(dir.path()).filePath(QStringLiteral("COM2"));
 
-    ASSERT_TRUE(CmdTransceiver(ctx, status, 31, 1, true)) << st.mstrRxMsg.toStdString();
+    ASSERT_TRUE(c.poll()) << c.st.mstrRxMsg.toStdString();
     line.withSimulator([](UnitSimulator& s) { s.queueFault(Fault::Unplug); });
-    EXPECT_FALSE(CmdTransceiver(ctx, status, 31, 1, true));
-    for (int i = 0; i < 50 && p.serialPort().isOpen(); ++i) p.waitForEvents(0.02);
-    EXPECT_FALSE(p.serialPort().isOpen());
+    EXPECT_FALSE(c.poll());
+    c.waitForClose();
+    EXPECT_FALSE(c.p.serialPort().isOpen());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(link));
 
     for (int i = 0; i < 40 && line.replugs() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(line.replugs(), 1);
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), line.slavePath());
-    EXPECT_TRUE(CmdTransceiver(ctx, status, 31, 1, true)) << st.mstrRxMsg.toStdString();
-    p.serialPort().close();
+    EXPECT_TRUE(c.poll()) << c.st.mstrRxMsg.toStdString();
+    c.p.serialPort().close();
     line.stop();
 }
 
