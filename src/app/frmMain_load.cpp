@@ -49,7 +49,7 @@ QStringList WrittenFileNames(const MainState& st) {
         names << driver->toString();
     for (const FamilyCaps& family : AllFamilies())
         if (family.hasDetector && family.type)
-            names << *family.type + QStringLiteral(" IFInTable.txt") << *family.type + QStringLiteral(" RFOutTable.txt");
+            names << IFInTableFileName(*family.type) << RFOutTableFileName(*family.type);
     names.removeAll(QString());
     names.removeDuplicates();
     return names;
@@ -124,10 +124,7 @@ void frmMain::Form_Load() {
     st.mbActvRCUMon = st.mbActvRCUMonBusy = false;
     InitPollPlans(st);
 
-    st.mstrIFInTableFile = st.mstrDeviceProtocolType + QStringLiteral(" IFInTable.txt");
-    st.mstrIFInTableDefaultFile = QStringLiteral("Default ") + st.mstrIFInTableFile;
-    st.mstrRFOutTableFile = st.mstrDeviceProtocolType + QStringLiteral(" RFOutTable.txt");
-    st.mstrRFOutTableDefaultFile = QStringLiteral("Default ") + st.mstrRFOutTableFile;
+    SetLookupTableFiles(st, st.mstrDeviceProtocolType);
     st.mbECKWFRFOutAttnComp = true;
     st.tstByPassCommPort = st.F_blnTempDisregardTimer = false;
     st.F_blnStatusPoll_Auto = true;

@@ -18,16 +18,11 @@ namespace vmc {
 
 namespace {
 
-// The family's name in the command's log line.
+// The family's name in the command's log line: the status lines' label, but a VEK1585 unit goes
+// by its family rather than its kind.
 QString DeviceLabel(const Context& ctx) {
-    const MainState& st = *ctx.st;
-    const QString& type = st.mstrDeviceProtocolType;
-    const LabelRule rule = Caps(type).label;
-    if (rule == LabelRule::Vek95 && SelectedVEK95_Not_KUKWF(ctx, true, type)) return QStringLiteral("VEK95");
-    if (rule == LabelRule::SubType && (st.F_subDeviceProtocolType == QLatin1String("XKWF") ||
-                                       st.F_subDeviceProtocolType == QLatin1String("ECJUV")))
-        return st.F_subDeviceProtocolType;
-    return type;
+    const QString& type = ctx.st->mstrDeviceProtocolType;
+    return Caps(type).label == LabelRule::Vek1585Kind ? type : UnitLogLabel(ctx);
 }
 
 struct Built {

@@ -55,11 +55,7 @@ struct Build {
 };
 
 void loadLookupTables(Context& ctx, MainState& st) {
-    const QString& type = st.mstrDeviceProtocolType;
-    st.mstrIFInTableFile = type + QStringLiteral(" IFInTable.txt");
-    st.mstrIFInTableDefaultFile = QStringLiteral("Default ") + type + QStringLiteral(" IFInTable.txt");
-    st.mstrRFOutTableFile = type + QStringLiteral(" RFOutTable.txt");
-    st.mstrRFOutTableDefaultFile = QStringLiteral("Default ") + type + QStringLiteral(" RFOutTable.txt");
+    SetLookupTableFiles(st, st.mstrDeviceProtocolType);
     LoadIFInLookupTable(ctx, st.mstrIFInTableFile);  // a missing table leaves its readings hidden
     LoadRFOutLookupTable(ctx, st.mstrRFOutTableFile);
 }

@@ -12,6 +12,16 @@ namespace vmc {
 
 int32_t DeviceIndexForType(const QString& type) { return Caps(type).deviceIndex; }
 
+QString IFInTableFileName(const QString& type) { return type + QStringLiteral(" IFInTable.txt"); }
+QString RFOutTableFileName(const QString& type) { return type + QStringLiteral(" RFOutTable.txt"); }
+
+void SetLookupTableFiles(MainState& st, const QString& type) {
+    st.mstrIFInTableFile = IFInTableFileName(type);
+    st.mstrIFInTableDefaultFile = QStringLiteral("Default ") + st.mstrIFInTableFile;
+    st.mstrRFOutTableFile = RFOutTableFileName(type);
+    st.mstrRFOutTableDefaultFile = QStringLiteral("Default ") + st.mstrRFOutTableFile;
+}
+
 int32_t BoosterKindForModel(const QString& boosterModel) {
     const QString trimmed = boosterModel.trimmed();
     if (trimmed.isEmpty() || trimmed == QLatin1String("None")) return BoosterNone;

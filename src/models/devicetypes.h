@@ -10,6 +10,7 @@
 namespace vmc {
 
 struct Context;
+struct MainState;
 
 namespace DeviceType {
 inline const QString KUKWF = QStringLiteral("KUKWF");
@@ -34,6 +35,12 @@ inline const QString XJUV = QStringLiteral("XJUV");
 
 // Entry of a family in the per-family tables (poll plans ...); 0 belongs to no family.
 int32_t DeviceIndexForType(const QString& type);
+
+// The family's detector lookup tables in the program folder.
+QString IFInTableFileName(const QString& type);
+QString RFOutTableFileName(const QString& type);
+// Names the family's tables and their default copies in the state record.
+void SetLookupTableFiles(MainState& st, const QString& type);
 
 // Booster kinds (menBoosterModel).
 enum BoosterKind : int32_t { BoosterNone = 0, BoosterPlain = 1, BoosterIndoorRackSSPA = 2, BoosterOutdoorSSPA = 3 };

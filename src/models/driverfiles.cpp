@@ -318,10 +318,7 @@ void Load_ODUConfigDriver(Context& ctx) {
     }
 
     const QString& type = st.mstrDeviceProtocolType;
-    st.mstrIFInTableFile = type + QStringLiteral(" IFInTable.txt");
-    st.mstrIFInTableDefaultFile = QStringLiteral("Default ") + st.mstrIFInTableFile;
-    st.mstrRFOutTableFile = type + QStringLiteral(" RFOutTable.txt");
-    st.mstrRFOutTableDefaultFile = QStringLiteral("Default ") + st.mstrRFOutTableFile;
+    SetLookupTableFiles(st, type);
     if (ctx.LoadIFInLookupTable) ctx.LoadIFInLookupTable(st.mstrIFInTableFile);
     if (ctx.LoadRFOutLookupTable) ctx.LoadRFOutLookupTable(st.mstrRFOutTableFile);
 
